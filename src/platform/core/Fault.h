@@ -11,6 +11,8 @@ public:
     explicit SceneFault(const std::string& what) : std::runtime_error(what) {}
 };
 
-[[noreturn]] inline void fault(const std::string& what) { throw SceneFault(what); }
+[[noreturn]] inline void fault(const std::string& what) {
+    throw SceneFault(what);
+}
 
 } // namespace rt

@@ -43,8 +43,12 @@ void setLogEcho(std::function<void(const std::string&)> echo) {
     s.echo = std::move(echo);
 }
 
-std::string toText(bool v) { return v ? "True" : "False"; }
-std::string toText(int v) { return std::to_string(v); }
+std::string toText(bool v) {
+    return v ? "True" : "False";
+}
+std::string toText(int v) {
+    return std::to_string(v);
+}
 
 namespace {
 template <class F> std::string shortestText(F v) {
@@ -57,7 +61,11 @@ template <class F> std::string shortestText(F v) {
 }
 } // namespace
 
-std::string toText(double v) { return shortestText(v); }
-std::string toText(float v) { return shortestText(v); }
+std::string toText(double v) {
+    return shortestText(v);
+}
+std::string toText(float v) {
+    return shortestText(v);
+}
 
 } // namespace rt

@@ -19,7 +19,11 @@ std::string toText(bool v);
 std::string toText(int v);
 std::string toText(double v);
 std::string toText(float v);
-inline std::string toText(const std::string& v) { return v; }
-inline std::string toText(const char* v) { return v; }
+inline std::string toText(const std::string& v) {
+    return v;
+}
+inline std::string toText(const char* v) {
+    return v;
+}
 
 } // namespace rt

@@ -1,0 +1,490 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/scene/SceneLoader.h"
+#include "platform/sched/Scheduler.h"
+
+namespace rt {
+
+namespace {
+Runtime* g_current = nullptr;
+
+// Scripts of the objects in the given order, with the execution order taking precedence.
+std::vector<SceneScript*> scriptsOf(const std::vector<SceneObject*>& objects) {
+    std::vector<SceneScript*> out;
+    for (SceneObject* o : objects)
+        for (auto& p : o->parts())
+            if (auto* s = dynamic_cast<SceneScript*>(p.get())) out.push_back(s);
+    std::stable_sort(out.begin(), out.end(), [](SceneScript* a, SceneScript* b) {
+        return a->info().schema.executionOrder() < b->info().schema.executionOrder();
+    });
+    return out;
+}
+
+std::vector<SceneObject*> subtreeOf(SceneObject& root) {
+    std::vector<SceneObject*> out;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        const auto& ch = o->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    return out;
+}
+} // namespace
+
+Runtime::Runtime()
+    : scheduler_(std::make_unique<Scheduler>()), loader_(std::make_unique<SceneLoader>()),
+      persistent_(std::make_unique<Scene>("(persistent)", true)),
+      active_(std::make_unique<Scene>("", false)) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    // Routines go before the objects they belong to; services before the scenes they watch.
+    scheduler_.reset();
+    active_.reset();
+    persistent_.reset();
+    services_.clear();
+    g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+    if (!g_current) throw std::logic_error("no runtime");
+    return *g_current;
+}
+
+bool Runtime::exists() {
+    return g_current != nullptr;
+}
+
+void Runtime::step(double dtSeconds) {
+    stepNs(secondsToNs(dtSeconds));
+}
+
+// The frame, in its fixed order of phases.
+void Runtime::stepNs(int64_t dtNs) {
+    phase_ = Phase::FrameStart;
+    clock_.advance(dtNs);
+    forEachService(&RuntimeService::frameStart);
+
+    phase_ = Phase::Begin;
+    runBegin();
+
+    phase_ = Phase::Physics;
+    runFixedSteps();
+
+    phase_ = Phase::Pointer;
+    forEachService(&RuntimeService::pointerPhase);
+
+    phase_ = Phase::Frame;
+    runHook(&SceneScript::onFrame, "onFrame");
+
+    phase_ = Phase::TimedCalls;
+    scheduler_->runDueCalls();
+
+    phase_ = Phase::Routines;
+    scheduler_->runRoutines();
+
+    phase_ = Phase::Animate;
+    forEachService(&RuntimeService::animate);
+
+    phase_ = Phase::FrameEnd;
+    scheduler_->runFrameEnd();
+    forEachService(&RuntimeService::frameEnd);
+
+    phase_ = Phase::Removal;
+    removeDying();
+
+    phase_ = Phase::SceneSwitch;
+    if (!requestedScene_.empty()) switchScene();
+    phase_ = Phase::Idle;
+}
+
+void Runtime::forEachService(void (RuntimeService::*fn)()) {
+    for (size_t i = 0; i < services_.size(); ++i) ((*services_[i]).*fn)();
+}
+
+void Runtime::runBegin() {
+    std::vector<SceneScript*> snapshot = scriptsInOrder();
+    for (SceneScript* s : snapshot) {
+        if (!s->live_ || s->begun_) continue;
+        s->begun_ = true;
+        guard(*s, "onBegin", [s] { s->onBegin(); });
+    }
+}
+
+void Runtime::runFixedSteps() {
+    int steps = clock_.takeFixedSteps(8);
+    for (int i = 0; i < steps; ++i) {
+        clock_.setInFixedStep(true);
+        runHook(&SceneScript::onFixedStep, "onFixedStep");
+        forEachService(&RuntimeService::fixedStep);
+        clock_.setInFixedStep(false);
+    }
+}
+
+void Runtime::runHook(void (SceneScript::*hook)(), const char* name) {
+    std::vector<SceneScript*> snapshot = scriptsInOrder();
+    for (SceneScript* s : snapshot)
+        if (s->live_ && s->begun_) guard(*s, name, [s, hook] { (s->*hook)(); });
+}
+
+const std::vector<SceneScript*>& Runtime::scriptsInOrder() {
+    if (orderDirty_) {
+        orderDirty_ = false;
+        std::vector<SceneObject*> objects;
+        for (Scene* scene : {active_.get(), persistent_.get()})
+            scene->visit([&](SceneObject& o) {
+                objects.push_back(&o);
+                return true;
+            });
+        ordered_ = scriptsOf(objects);
+    }
+    return ordered_;
+}
+
+// --- creation and activation -------------------------------------------------------------
+
+void Runtime::refreshLive(SceneScript& s) {
+    SceneObject& o = s.object();
+    bool want = s.enabled() && s.created_ && !s.removed_ && !s.dying() && o.activeInTree() && !o.dying();
+    if (want == s.live_) return;
+    s.live_ = want;
+    if (want)
+        guard(s, "onActivated", [&s] { s.onActivated(); });
+    else
+        guard(s, "onDeactivated", [&s] { s.onDeactivated(); });
+}
+
+namespace {
+void createAndActivate(Runtime& rt, const std::vector<SceneScript*>& scripts) {
+    for (SceneScript* s : scripts) {
+        SceneObject& o = s->object();
+        if (!o.activeInTree() || o.dying() || s->dying()) continue;
+        if (!s->created()) {
+            rt.markCreated(*s);
+            rt.guard(*s, "onCreate", [s] { s->onCreate(); });
+        }
+        rt.refreshLive(*s);
+    }
+}
+} // namespace
+
+void Runtime::markCreated(SceneScript& s) {
+    s.created_ = true;
+}
+
+void Runtime::createPending(SceneObject& root) {
+    std::vector<SceneObject*> objects;
+    for (SceneObject* o : subtreeOf(root))
+        if (o->activeInTree()) objects.push_back(o);
+    createAndActivate(*this, scriptsOf(objects));
+}
+
+void Runtime::createPendingAll() {
+    std::vector<SceneObject*> objects;
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        scene->visit([&](SceneObject& o) {
+            if (!o.activeInTree()) return false;
+            objects.push_back(&o);
+            return true;
+        });
+    createAndActivate(*this, scriptsOf(objects));
+}
+
+void Runtime::activeTreeChanged(SceneObject&, const std::vector<SceneObject*>& left,
+                                const std::vector<SceneObject*>& entered) {
+    structureChanged();
+    for (SceneObject* o : left) {
+        scheduler_->endRoutinesOf(*o);
+        for (auto& s : services_) s->objectActiveChanged(*o, false);
+    }
+    for (SceneScript* s : scriptsOf(left)) refreshLive(*s);
+    for (SceneObject* o : entered)
+        for (auto& s : services_) s->objectActiveChanged(*o, true);
+    if (!deferCreation_) createAndActivate(*this, scriptsOf(entered));
+}
+
+// --- objects -----------------------------------------------------------------------------
+
+SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
+    Scene& scene = parent ? parent->scene() : *active_;
+    return scene.createObject(std::move(name), parent);
+}
+
+SceneObject& Runtime::spawn(const SceneObject& original, Vec3 worldPos) {
+    return spawn(original, worldPos, nullptr);
+}
+
+SceneObject& Runtime::spawn(const SceneObject& original, Vec3 worldPos, SceneObject* parent) {
+    bool wasDeferred = deferCreation_;
+    deferCreation_ = true;
+    RefRemap remap;
+    std::vector<ScenePart*> copies;
+    // Copy the tree, inactive, so that nothing runs before every reference is re-pointed.
+    std::function<SceneObject&(const SceneObject&, SceneObject*)> copyTree =
+        [&](const SceneObject& src, SceneObject* into) -> SceneObject& {
+        SceneObject& o = into ? active_->createObject(src.name, into) : active_->createObject(src.name);
+        o.activeSelf_ = into ? src.activeSelf_ : false;
+        o.tag_ = src.tag_;
+        o.localPos_ = src.localPos_;
+        o.localRot_ = src.localRot_;
+        o.localScale_ = src.localScale_;
+        o.isTemplate_ = false;
+        o.refreshActiveInTree();
+        remap[&src] = &o;
+        for (auto& p : src.parts()) {
+            if (p->removed_) continue;
+            if (!p->info().copy) fault("cannot copy a part of type " + p->className());
+            ScenePart& c = o.adoptPart(p->info().copy(*p));
+            remap[p.get()] = &c;
+            copies.push_back(&c);
+        }
+        for (SceneObject* child : src.children()) copyTree(*child, &o);
+        return o;
+    };
+    SceneObject& root = copyTree(original, nullptr);
+    for (ScenePart* c : copies)
+        for (const FieldInfo& f : c->info().schema.fields())
+            if (f.remap) f.remap(*c, remap);
+    root.setPosition(worldPos);
+    root.setLocalRotation({});
+    if (parent) root.attachTo(parent);
+    deferCreation_ = wasDeferred;
+    root.activeSelf_ = original.activeSelf_;
+    root.refreshActiveInTree();
+    if (!deferCreation_ && root.activeInTree()) createPending(root);
+    return root;
+}
+
+void Runtime::destroy(SceneObject& object) {
+    if (object.dying()) return;
+    markDying(object);
+}
+
+void Runtime::markDying(SceneObject& root) {
+    std::vector<SceneObject*> subtree = subtreeOf(root);
+    for (SceneObject* o : subtree) {
+        o->markDying();
+        for (auto& p : o->parts()) p->markDying();
+    }
+    anyDying_ = true;
+    structureChanged();
+    for (SceneScript* s : scriptsOf(subtree)) refreshLive(*s);
+    for (SceneObject* o : subtree) {
+        scheduler_->dropObject(*o);
+        for (auto& svc : services_) {
+            svc->objectDying(*o);
+            for (auto& p : o->parts()) svc->partRemoved(*p);
+        }
+    }
+}
+
+void Runtime::destroyAfter(SceneObject& object, float seconds) {
+    if (seconds <= 0)
+        destroy(object);
+    else
+        scheduler_->destroyLater(object, secondsToNs(seconds));
+}
+
+void Runtime::destroyPart(ScenePart& part) {
+    if (part.removed_) return;
+    part.removed_ = true;
+    part.markDying();
+    anyDying_ = true;
+    structureChanged();
+    if (auto* s = dynamic_cast<SceneScript*>(&part)) refreshLive(*s);
+    scheduler_->dropPart(part);
+    for (auto& svc : services_) svc->partRemoved(part);
+}
+
+void Runtime::keepAcrossScenes(SceneObject& object) {
+    if (isPersistent(object)) return;
+    if (object.parent()) {
+        logLine("keepAcrossScenes: " + object.path() + " is not a root object; detached to the root");
+        object.attachTo(nullptr);
+    }
+    active_->transferRoot(object, *persistent_);
+    structureChanged();
+}
+
+bool Runtime::isPersistent(const SceneObject& object) const {
+    return &object.scene() == persistent_.get();
+}
+
+void Runtime::removeDying() {
+    if (!anyDying_) return;
+    anyDying_ = false;
+    scheduler_->prune();
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        scene->visit([](SceneObject& o) {
+            std::erase_if(o.parts_, [](const std::unique_ptr<ScenePart>& p) { return p->removed_; });
+            return true;
+        });
+        scene->sweep([](const SceneObject& o) { return o.dying(); });
+    }
+    structureChanged();
+}
+
+// --- queries -----------------------------------------------------------------------------
+
+void Runtime::visitActive(const std::function<bool(SceneObject&)>& visitor) const {
+    bool stop = false;
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        scene->visit([&](SceneObject& o) {
+            if (stop || !o.activeInTree() || o.dying()) return false;
+            if (!visitor(o)) stop = true;
+            return !stop;
+        });
+        if (stop) return;
+    }
+}
+
+SceneObject* Runtime::findObject(const std::string& name) const {
+    SceneObject* found = nullptr;
+    visitActive([&](SceneObject& o) {
+        if (o.name == name) found = &o;
+        return !found;
+    });
+    return found;
+}
+
+SceneObject* Runtime::findWithTag(const std::string& tag) const {
+    if (!isTag(tag)) {
+        logLine("tag \"" + tag + "\" is not defined");
+        return nullptr;
+    }
+    SceneObject* found = nullptr;
+    visitActive([&](SceneObject& o) {
+        if (o.tag() == tag) found = &o;
+        return !found;
+    });
+    return found;
+}
+
+std::optional<std::vector<SceneObject*>> Runtime::findAllWithTag(const std::string& tag) const {
+    if (!isTag(tag)) return std::nullopt;
+    std::vector<SceneObject*> out;
+    visitActive([&](SceneObject& o) {
+        if (o.tag() == tag) out.push_back(&o);
+        return true;
+    });
+    return out;
+}
+
+// --- calls by name -----------------------------------------------------------------------
+
+namespace {
+bool argFits(ParamKind kind, const Value& v) {
+    switch (kind) {
+    case ParamKind::None:
+        return true;
+    case ParamKind::Bool:
+        return std::holds_alternative<bool>(v);
+    case ParamKind::Int:
+        return std::holds_alternative<int>(v);
+    case ParamKind::Float:
+        return std::holds_alternative<float>(v) || std::holds_alternative<int>(v);
+    case ParamKind::String:
+        return std::holds_alternative<std::string>(v);
+    case ParamKind::Object:
+        return std::holds_alternative<Ref<SceneObject>>(v);
+    case ParamKind::Vector:
+        return std::holds_alternative<Vec3>(v);
+    }
+    return false;
+}
+} // namespace
+
+bool Runtime::callMethod(SceneScript& script, const std::string& method, const Value& arg) {
+    if (script.dying() || script.removed_) return false;
+    const MethodInfo* m = script.info().schema.findMethod(method);
+    if (!m) {
+        logLine("no method \"" + method + "\" on " + script.object().path());
+        return false;
+    }
+    if (!argFits(m->param, arg)) {
+        logLine("method \"" + method + "\" on " + script.object().path() + " cannot take " +
+                valueKindName(arg));
+        return false;
+    }
+    if (trace_) trace_->push_back("call " + script.object().path() + " " + script.className() + "." + method);
+    return guard(script, method, [&] { m->call(script, arg); });
+}
+
+void Runtime::sendToObject(SceneObject& object, const std::string& method, const Value& arg) {
+    if (object.dying()) return;
+    bool any = false;
+    // A copy: a callback may add parts.
+    std::vector<SceneScript*> scripts;
+    for (auto& p : object.parts())
+        if (auto* s = dynamic_cast<SceneScript*>(p.get());
+            s && !s->removed_ && s->info().schema.findMethod(method))
+            scripts.push_back(s);
+    for (SceneScript* s : scripts) {
+        any = true;
+        callMethod(*s, method, arg);
+    }
+    if (!any) logLine("no method \"" + method + "\" on " + object.path());
+}
+
+void Runtime::reportFault(const Handled* who, std::string_view className, std::string_view method,
+                          std::string_view what) {
+    std::string where = "?";
+    if (auto* part = dynamic_cast<const ScenePart*>(who))
+        where = part->object().path();
+    else if (auto* obj = dynamic_cast<const SceneObject*>(who))
+        where = obj->path();
+    logLine("fault: " + where + " " + std::string(className) + "." + std::string(method) + ": " +
+            std::string(what));
+}
+
+// --- scenes ------------------------------------------------------------------------------
+
+void Runtime::openScene(const std::string& name) {
+    if (!loader_->has(name)) {
+        logLine("scene not found: " + name);
+        return;
+    }
+    if (!requestedScene_.empty() && requestedScene_ != name)
+        logLine("scene request dropped: " + requestedScene_ + " (replaced by " + name + ")");
+    requestedScene_ = name;
+}
+
+void Runtime::endScene(Scene& scene) {
+    for (SceneObject* root : std::vector<SceneObject*>(scene.roots())) markDying(*root);
+    for (SceneObject* t : std::vector<SceneObject*>(scene.templates_)) markDying(*t);
+    scheduler_->prune();
+}
+
+bool Runtime::loadSceneNow(const std::string& name) {
+    auto next = std::make_unique<Scene>(name, false);
+    bool wasDeferred = deferCreation_;
+    deferCreation_ = true;
+    try {
+        loader_->build(name, *next);
+    } catch (const LoadError& e) {
+        deferCreation_ = wasDeferred;
+        logLine(std::string("load error: ") + e.what());
+        endScene(*next);
+        return false;
+    }
+    endScene(*active_);
+    active_ = std::move(next);
+    structureChanged();
+    deferCreation_ = wasDeferred;
+    createPendingAll();
+    return true;
+}
+
+void Runtime::switchScene() {
+    std::string name = std::exchange(requestedScene_, {});
+    loadSceneNow(name);
+}
+
+} // namespace rt

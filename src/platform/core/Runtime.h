@@ -1,0 +1,216 @@
+#pragma once
+// The runtime: scenes, the frame, the clock, calls by name and the guard around game code.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Fault.h"
+#include "platform/core/Log.h"
+#include "platform/core/RuntimeService.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneScript.h"
+#include "platform/core/Value.h"
+
+namespace rt {
+
+class Scheduler;
+class SceneLoader;
+
+// The frame's phases, in order.
+enum class Phase {
+    Idle,
+    FrameStart,  // 1: clock, input snapshot, downloads, main-thread queue
+    Begin,       // 2: pending onBegin
+    Physics,     // 3: fixed steps
+    Pointer,     // 4: pointer hooks, UI events
+    Frame,       // 5: onFrame
+    TimedCalls,  // 6: timed calls, destroyAfter timers
+    Routines,    // 7: routines
+    Animate,     // 8: tweens, presentation timers
+    FrameEnd,    // 9: end-of-frame waits
+    Removal,     // 10: deferred destruction
+    SceneSwitch, // 11: the pending scene change
+};
+
+class Runtime {
+public:
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    // The runtime the game code talks to.
+    static Runtime& current();
+    static bool exists();
+
+    // One frame of dt seconds (or nanoseconds).
+    void step(double dtSeconds);
+    void stepNs(int64_t dtNs);
+    Phase phase() const { return phase_; }
+    uint64_t frame() const { return clock_.frame(); }
+
+    GameClock& clock() { return clock_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    SceneLoader& loader() { return *loader_; }
+
+    // Services take part in the frame; see RuntimeService.
+    template <class S, class... A> S& install(A&&... args) {
+        auto s = std::make_unique<S>(std::forward<A>(args)...);
+        S& ref = *s;
+        serviceIndex_[typeid(S)] = s.get();
+        services_.push_back(std::move(s));
+        return ref;
+    }
+    template <class S> S* findService() const {
+        auto it = serviceIndex_.find(typeid(S));
+        return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+    template <class S> S& service() const {
+        if (S* s = findService<S>()) return *s;
+        fault(std::string("service not installed: ") + typeid(S).name());
+    }
+
+    // Scenes.
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    const std::string& activeSceneName() const { return active_->name(); }
+    // Records the request; the switch happens at the end of the frame. The last request wins.
+    void openScene(const std::string& name);
+    const std::string& requestedScene() const { return requestedScene_; }
+    // Builds a scene now, outside any frame (the runner's first scene, tests).
+    bool loadSceneNow(const std::string& name);
+
+    // Objects.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // A copy of the object at the scene root at worldPos, with identity rotation.
+    SceneObject& spawn(const SceneObject& original, Vec3 worldPos);
+    SceneObject& spawn(const SceneObject& original, Vec3 worldPos, SceneObject* parent);
+    void destroy(SceneObject& object);
+    void destroyAfter(SceneObject& object, float seconds);
+    void destroyPart(ScenePart& part);
+    void keepAcrossScenes(SceneObject& object);
+    bool isPersistent(const SceneObject& object) const;
+
+    // Queries over active objects: the active scene's roots, then the persistent ones.
+    SceneObject* findObject(const std::string& name) const;
+    SceneObject* findWithTag(const std::string& tag) const;
+    // Null for a tag that is not registered.
+    std::optional<std::vector<SceneObject*>> findAllWithTag(const std::string& tag) const;
+    template <class T> T* findFirstOfType() const {
+        T* found = nullptr;
+        visitActive([&](SceneObject& o) {
+            if (!found) found = o.getPart<T>();
+            return !found;
+        });
+        return found;
+    }
+    template <class T> std::vector<T*> findAllOfType() const {
+        std::vector<T*> out;
+        visitActive([&](SceneObject& o) {
+            for (T* t : o.getParts<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // Pre-order over objects active in the tree and not dying; return false to stop.
+    void visitActive(const std::function<bool(SceneObject&)>& visitor) const;
+
+    // Tags come from a registry; "Untagged" is always there.
+    void registerTag(const std::string& tag) { tags_.insert(tag); }
+    bool isTag(const std::string& tag) const { return tags_.count(tag) > 0; }
+
+    // Calls by name. A missing method is one log line; a dying target drops the call silently.
+    bool callMethod(SceneScript& script, const std::string& method, const Value& arg = {});
+    // Every script of the object that has the method, in part order (tween callbacks).
+    void sendToObject(SceneObject& object, const std::string& method, const Value& arg = {});
+
+    // Runs game code inside the guard: a fault is one log line and stops only this call.
+    template <class F>
+    bool guard(const Handled* who, std::string_view className, std::string_view method, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const SceneFault& e) {
+            reportFault(who, className, method, e.what());
+        } catch (const std::exception& e) {
+            reportFault(who, className, method, e.what());
+            if (rethrowErrors_) throw;
+        }
+        return false;
+    }
+    template <class F> bool guard(const ScenePart& part, std::string_view method, F&& f) {
+        return guard(&part, part.className(), method, std::forward<F>(f));
+    }
+    // Programming errors (not scene faults) are rethrown from step() when set (tests).
+    void setRethrowErrors(bool on) { rethrowErrors_ = on; }
+
+    // Scripts in hook order: execution order, then tree order (active scene, then persistent).
+    const std::vector<SceneScript*>& scriptsInOrder();
+    void structureChanged() { orderDirty_ = true; }
+
+    // Creation and activation: runs onCreate / onActivated / onDeactivated as the state asks.
+    void createPending(SceneObject& root);
+    void createPendingAll();
+    void refreshLive(SceneScript& script);
+    void markCreated(SceneScript& script);
+    // While set, new objects wait for createPendingAll (scene building, test set-up).
+    void setDeferCreation(bool on) { deferCreation_ = on; }
+    bool deferCreation() const { return deferCreation_; }
+
+    // Called by SceneObject when its subtree's active state changed.
+    void activeTreeChanged(SceneObject& root, const std::vector<SceneObject*>& left,
+                           const std::vector<SceneObject*>& entered);
+    uint64_t nextCreationId() { return ++creationCounter_; }
+
+    // Trace of phases for tests (off by default).
+    void setTrace(std::vector<std::string>* trace) { trace_ = trace; }
+    void tracePoint(const std::string& what) {
+        if (trace_) trace_->push_back(what);
+    }
+
+private:
+    void reportFault(const Handled* who, std::string_view className, std::string_view method,
+                     std::string_view what);
+    void runBegin();
+    void runFixedSteps();
+    void runHook(void (SceneScript::*hook)(), const char* name);
+    void removeDying();
+    void switchScene();
+    void markDying(SceneObject& root);
+    void endScene(Scene& scene);
+    void forEachService(void (RuntimeService::*fn)());
+
+    GameClock clock_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::unique_ptr<RuntimeService>> services_;
+    std::unordered_map<std::type_index, RuntimeService*> serviceIndex_;
+    std::set<std::string> tags_{"Untagged"};
+    std::string requestedScene_;
+    std::vector<SceneScript*> ordered_;
+    bool orderDirty_ = true;
+    bool deferCreation_ = false;
+    bool rethrowErrors_ = false;
+    bool anyDying_ = false;
+    Phase phase_ = Phase::Idle;
+    uint64_t creationCounter_ = 0;
+    std::vector<std::string>* trace_ = nullptr;
+    Runtime* previous_ = nullptr;
+};
+
+// Shortcuts for game code.
+inline Runtime& runtime() {
+    return Runtime::current();
+}
+inline GameClock& gameClock() {
+    return Runtime::current().clock();
+}
+
+} // namespace rt

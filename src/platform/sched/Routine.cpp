@@ -1,0 +1,41 @@
+#include "platform/sched/Routine.h"
+
+#include "platform/core/Runtime.h"
+
+namespace rt {
+
+namespace {
+PendingWait timed(PendingWait::Kind kind, float seconds, int64_t baseNs) {
+    PendingWait w;
+    w.kind = kind;
+    w.frame = Runtime::current().clock().frame();
+    w.deadlineNs = baseNs + (seconds > 0 ? secondsToNs(seconds) : 0);
+    return w;
+}
+} // namespace
+
+PendingWait makeWait(const WaitSeconds& s) {
+    return timed(PendingWait::Kind::GameTime, s.seconds, Runtime::current().clock().gameNs());
+}
+
+PendingWait makeWait(const WaitRealSeconds& s) {
+    return timed(PendingWait::Kind::RealTime, s.seconds, Runtime::current().clock().realNs());
+}
+
+PendingWait makeWait(const WaitNextFrame&) {
+    return timed(PendingWait::Kind::NextFrame, 0, 0);
+}
+
+PendingWait makeWait(const WaitFrameEnd&) {
+    PendingWait w = timed(PendingWait::Kind::FrameEnd, 0, 0);
+    w.beganInFrameEnd = Runtime::current().phase() == Phase::FrameEnd;
+    return w;
+}
+
+PendingWait makeWait(WaitUntil&& u) {
+    PendingWait w = timed(PendingWait::Kind::Condition, 0, 0);
+    w.condition = std::move(u.condition);
+    return w;
+}
+
+} // namespace rt

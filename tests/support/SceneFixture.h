@@ -1,0 +1,78 @@
+#pragma once
+// Builds a scene in a few lines and drives its frames:
+//   SceneFixture f;
+//   auto tool = f.object("shampoo").with<HitBox>().with<level1DragTool>();
+//   f.run(10);
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/reflect/Registry.h"
+
+namespace rt::test {
+
+template <class T> class Built {
+public:
+    Built(SceneObject& o, T& p) : object_(&o), part_(&p) {}
+    template <class U> Built<U> with() { return Built<U>(*object_, object_->addPart<U>()); }
+    T* operator->() const { return part_; }
+    T& operator*() const { return *part_; }
+    operator T&() const { return *part_; }
+    T& part() const { return *part_; }
+    SceneObject& object() const { return *object_; }
+
+private:
+    SceneObject* object_;
+    T* part_;
+};
+
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(SceneObject& o) : object_(&o) {}
+    template <class U> Built<U> with() { return Built<U>(*object_, object_->addPart<U>()); }
+    SceneObject* operator->() const { return object_; }
+    operator SceneObject&() const { return *object_; }
+    SceneObject& object() const { return *object_; }
+    ObjectBuilder& at(Vec3 p) {
+        object_->setPosition(p);
+        return *this;
+    }
+
+private:
+    SceneObject* object_;
+};
+
+class SceneFixture {
+public:
+    // Frames of 1/60 s with one fixed step each; faults not expected fail the test.
+    SceneFixture();
+    ~SceneFixture();
+
+    Runtime runtime;
+    double dt = 1.0 / 60.0;
+    bool strict = true;
+
+    ObjectBuilder object(const std::string& name, SceneObject* parent = nullptr);
+    void tags(std::initializer_list<const char*> names);
+    // Every unset reference field of the part gets a fresh object of the right kind.
+    void fillRefs(ScenePart& part);
+
+    // Runs the creation hooks of what was built so far (run() does it on its first call).
+    void start();
+    void run(int frames = 1);
+    void runSeconds(double seconds);
+
+    // The log since the fixture began.
+    std::vector<std::string> log() const;
+    int logCount(const std::string& fragment) const;
+    bool logHas(const std::string& fragment) const { return logCount(fragment) > 0; }
+    // A fault whose line contains the fragment is expected (strict mode).
+    void expectFault(const std::string& fragment) { expectedFaults_.push_back(fragment); }
+
+private:
+    bool started_ = false;
+    std::vector<std::string> expectedFaults_;
+};
+
+} // namespace rt::test
