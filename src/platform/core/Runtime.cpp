@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Services.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
 
@@ -42,6 +43,7 @@ Runtime::Runtime()
       active_(std::make_unique<Scene>("", false)) {
     previous_ = g_current;
     g_current = this;
+    installServices(*this);
 }
 
 Runtime::~Runtime() {
