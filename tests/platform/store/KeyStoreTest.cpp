@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// numbered("k", i) trips a false -Wrestrict of GCC 12 at -O3; this says the same.
+std::string numbered(const char* prefix, size_t i) {
+    std::string s = prefix;
+    s += std::to_string(i);
+    return s;
+}
+
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -113,11 +120,11 @@ TEST_F(KeyStoreTest, FloatsAreKeptBitExactAcrossReopen) {
                             16777217.0f, 123456.789f};
     {
         auto s = KeyStore::open(path);
-        for (size_t i = 0; i < std::size(values); ++i) s->writeFloat("f" + std::to_string(i), values[i]);
+        for (size_t i = 0; i < std::size(values); ++i) s->writeFloat(numbered("f", i), values[i]);
     }
     auto s = KeyStore::open(path);
     for (size_t i = 0; i < std::size(values); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(s->readFloat("f" + std::to_string(i), 5.f)),
+        EXPECT_EQ(std::bit_cast<uint32_t>(s->readFloat(numbered("f", i), 5.f)),
                   std::bit_cast<uint32_t>(values[i]))
             << i;
     EXPECT_TRUE(logLines().empty());
@@ -146,7 +153,7 @@ TEST_F(KeyStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::string damaged;
     {
         auto s = KeyStore::open(path);
-        for (int i = 0; i < 500; ++i) s->writeString("key" + std::to_string(i), std::string(100, 'v'));
+        for (int i = 0; i < 500; ++i) s->writeString(numbered("key", i), std::string(100, 'v'));
     }
     damaged = readBytes(path);
     ASSERT_GT(damaged.size(), 3 * 4096u);
@@ -224,7 +231,7 @@ TEST_F(KeyStoreTest, CommittedWritesSurviveAKilledProcess) {
         auto s = KeyStore::open(path);
         if (!logLines().empty()) _exit(3); // not a file store: nothing to prove
         for (int i = 0; i < kWrites; ++i) {
-            s->writeInt("k" + std::to_string(i), i * 7 + 1);
+            s->writeInt(numbered("k", i), i * 7 + 1);
             if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
         }
         _exit(0);
@@ -262,6 +269,6 @@ TEST_F(KeyStoreTest, CommittedWritesSurviveAKilledProcess) {
     ASSERT_LT(reported, kWrites);
 
     auto s = KeyStore::open(path);
-    for (int i = 0; i < reported; ++i) ASSERT_EQ(s->readInt("k" + std::to_string(i), -1), i * 7 + 1) << i;
+    for (int i = 0; i < reported; ++i) ASSERT_EQ(s->readInt(numbered("k", i), -1), i * 7 + 1) << i;
     EXPECT_TRUE(logLines().empty());
 }
