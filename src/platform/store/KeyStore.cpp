@@ -42,7 +42,7 @@ struct KeyStore::Db {
 
 namespace {
 
-// Why a store could not be opened, and whether the file itself is to blame.
+// Why a store could not be opened: SQLite's error code and message.
 struct OpenFailure {
     int code = SQLITE_OK;
     std::string message;
