@@ -68,13 +68,13 @@ float Random::randomFloat(float min, float max) {
     return scale24(next() >> 8, min, max);
 }
 
-Random& random() {
+Random& randomSource() {
     static Random source;
     return source;
 }
 
 void seedRandom(uint64_t seed) {
-    random().reseed(seed);
+    randomSource().reseed(seed);
 }
 
 } // namespace rt

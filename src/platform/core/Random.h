@@ -29,7 +29,10 @@ private:
 };
 
 // The process-wide source that game code draws from; seedRandom restarts its sequence.
-Random& random();
+Random& randomSource();
 void seedRandom(uint64_t seed);
+// Draws from the process-wide source: an int in [min, max), a float in [min, max].
+inline int randomInt(int min, int max) { return randomSource().randomInt(min, max); }
+inline float randomFloat(float min, float max) { return randomSource().randomFloat(min, max); }
 
 } // namespace rt

@@ -44,13 +44,13 @@ TEST(Random, BoundedIntsAndFloatsMatchTheReference) {
 
 TEST(Random, ProcessWideSourceRestartsOnSeed) {
     seedRandom(7);
-    uint32_t first = rt::random().next();
-    rt::random().next();
+    uint32_t first = rt::randomSource().next();
+    rt::randomSource().next();
     seedRandom(7);
-    EXPECT_EQ(rt::random().next(), first);
+    EXPECT_EQ(rt::randomSource().next(), first);
     EXPECT_EQ(first, 0xa454b9c3u);
     seedRandom(Random::kDefaultSeed);
-    EXPECT_EQ(rt::random().next(), 0xa15c02b7u);
+    EXPECT_EQ(rt::randomSource().next(), 0xa15c02b7u);
 }
 
 TEST(Random, EmptyRangesGiveMinAndDrawNothing) {
