@@ -152,6 +152,10 @@ public:
     // Scripts in hook order: execution order, then tree order (active scene, then persistent).
     const std::vector<SceneScript*>& scriptsInOrder();
     void structureChanged() { orderDirty_ = true; }
+    // Called by SceneObject when a part is attached (loaded, added or copied).
+    void partAdded(ScenePart& part) {
+        for (auto& s : services_) s->partAdded(part);
+    }
 
     // Creation and activation: runs onCreate / onActivated / onDeactivated as the state asks.
     void createPending(SceneObject& root);

@@ -185,6 +185,7 @@ ScenePart& SceneObject::adoptPart(std::unique_ptr<ScenePart> part) {
     parts_.push_back(std::move(part));
     if (Runtime::exists()) {
         Runtime::current().structureChanged();
+        Runtime::current().partAdded(p);
         if (auto* s = dynamic_cast<SceneScript*>(&p);
             s && activeInTree_ && !Runtime::current().deferCreation())
             Runtime::current().createPending(*this);

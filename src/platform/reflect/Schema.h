@@ -133,6 +133,8 @@ struct ClassInfo {
     std::type_index type = typeid(void);
     Schema schema;
     bool isScript = false;
+    // The class overrides SceneScript::onUiClick, so a UI click can be routed to it.
+    bool takesUiClicks = false;
     std::function<std::unique_ptr<ScenePart>()> make;
     std::function<std::unique_ptr<ScenePart>(const ScenePart&)> copy;
 };
