@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/draw/ViewCamera.h"
+
 namespace rt::test {
 
 SceneFixture::SceneFixture() {
@@ -9,6 +11,7 @@ SceneFixture::SceneFixture() {
     runtime.setRethrowErrors(true);
     runtime.clock().setFixedDeltaTime(dt);
     runtime.setDeferCreation(true);
+    ViewCamera::setScreenSize(1280, 720);
 }
 
 SceneFixture::~SceneFixture() {
