@@ -1,0 +1,17 @@
+#pragma once
+// A rectangle of size x |world scale| at its offset, turned with the object about z.
+#include "platform/physics/HitArea.h"
+
+namespace rt {
+
+class Schema;
+
+class HitBox : public HitArea {
+public:
+    Vec2 size{1, 1};
+
+    Shape2D worldShape() const override;
+    static void describe(Schema& s);
+};
+
+} // namespace rt

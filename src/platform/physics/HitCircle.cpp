@@ -1,0 +1,24 @@
+#include "platform/physics/HitCircle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/reflect/Schema.h"
+
+namespace rt {
+
+Shape2D HitCircle::worldShape() const {
+    const SceneObject& o = object();
+    Vec3 center = o.transformPoint({offset.x, offset.y, 0});
+    Vec3 scale = o.lossyScale();
+    return Shape2D::circle(center.xy(), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+}
+
+void HitCircle::describe(Schema& s) {
+    s.field("radius", &HitCircle::radius)
+        .field("offset", &HitCircle::offset)
+        .field("isTrigger", &HitCircle::isTrigger);
+}
+
+} // namespace rt

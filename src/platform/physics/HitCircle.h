@@ -1,0 +1,17 @@
+#pragma once
+// A circle of radius x the larger of |world scale| x and y, at its offset.
+#include "platform/physics/HitArea.h"
+
+namespace rt {
+
+class Schema;
+
+class HitCircle : public HitArea {
+public:
+    float radius = 0.5f;
+
+    Shape2D worldShape() const override;
+    static void describe(Schema& s);
+};
+
+} // namespace rt
