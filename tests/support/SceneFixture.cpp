@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/draw/ViewCamera.h"
+#include "platform/input/BackKey.h"
+#include "platform/input/PointerInput.h"
+#include "platform/physics/HitArea.h"
 
 namespace rt::test {
 
@@ -56,6 +61,63 @@ void SceneFixture::run(int frames) {
 
 void SceneFixture::runSeconds(double seconds) {
     run(static_cast<int>(seconds / dt + 0.5));
+}
+
+void SceneFixture::ensureCamera() {
+    if (ViewCamera::main()) return;
+    SceneObject& camera = runtime.createObject("Main Camera");
+    camera.setPosition({0, 0, -10});
+    camera.addPart<ViewCamera>();
+}
+
+Vec2 SceneFixture::screenPoint(const SceneObject& at) {
+    ensureCamera();
+    for (HitArea* area : at.getParts<HitArea>())
+        if (area->enabled()) return worldToScreenPoint(area->worldShape().center);
+    return screenPointOf(at);
+}
+
+void SceneFixture::press(Vec2 screen) {
+    ensureCamera();
+    pointerInput().queuePress(screen);
+    run(1);
+}
+
+void SceneFixture::press(const SceneObject& at) {
+    press(screenPoint(at));
+}
+
+void SceneFixture::drag(Vec2 to, int frames) {
+    ensureCamera();
+    Vec2 from = pointerInput().position();
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        pointerInput().queueMove(i == frames ? to : from + (to - from) * t);
+        run(1);
+    }
+}
+
+void SceneFixture::drag(const SceneObject& to, int frames) {
+    drag(screenPoint(to), frames);
+}
+
+void SceneFixture::release() {
+    pointerInput().queueRelease(pointerInput().position());
+    run(1);
+}
+
+void SceneFixture::clickUi(const SceneObject& element) {
+    ensureCamera();
+    press(screenPointOf(element));
+    release();
+}
+
+void SceneFixture::backKey() {
+    rt::backKey().queueDown();
+    run(1);
+    rt::backKey().queueUp();
+    run(1);
 }
 
 std::vector<std::string> SceneFixture::log() const {

@@ -3,6 +3,7 @@
 //   SceneFixture f;
 //   auto tool = f.object("shampoo").with<HitBox>().with<level1DragTool>();
 //   f.run(10);
+//   f.press(tool); f.drag(head, 5); f.release();
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -63,6 +64,25 @@ public:
     void run(int frames = 1);
     void runSeconds(double seconds);
 
+    // Input. Each call queues its events and runs its frames, so the hooks have run when it
+    // returns. Points are screen pixels (origin bottom left, 1280 x 720). An object stands for
+    // the screen point over the centre of its first enabled hit area, else over its position;
+    // the press is routed as a real one, so it reaches what is in front there. When the scene
+    // has no camera, the first call adds a "Main Camera" at (0, 0, -10) with size 5.
+    // Press: one frame (onPress, UI pointer-down).
+    void press(Vec2 screen);
+    void press(const SceneObject& at);
+    // Moves the pointer there in even steps, one frame each (onDragMove, UI drag every frame).
+    void drag(Vec2 to, int frames = 1);
+    void drag(const SceneObject& to, int frames = 1);
+    // Release where the pointer is: one frame (onRelease, UI pointer-up, click or end-drag).
+    void release();
+    // Press and release over a UI element's position: two frames.
+    void clickUi(const SceneObject& element);
+    // The back key down for one frame, up in the next: two frames.
+    void backKey();
+    Vec2 screenPoint(const SceneObject& at);
+
     // The log since the fixture began.
     std::vector<std::string> log() const;
     int logCount(const std::string& fragment) const;
@@ -71,6 +91,7 @@ public:
     void expectFault(const std::string& fragment) { expectedFaults_.push_back(fragment); }
 
 private:
+    void ensureCamera();
     bool started_ = false;
     std::vector<std::string> expectedFaults_;
 };

@@ -1,6 +1,9 @@
 #include "platform/core/Services.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/input/BackKey.h"
+#include "platform/input/PointerDispatch.h"
+#include "platform/input/PointerInput.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace rt {
@@ -8,7 +11,10 @@ namespace rt {
 // The order matters within a phase: phase 1 takes the input snapshot, then finished downloads,
 // then the main-thread queue; phase 8 runs tweens, then cross-fades, clips, animators, sound.
 void installServices(Runtime& runtime) {
+    runtime.install<PointerInput>();
+    runtime.install<BackKey>();
     runtime.install<PhysicsWorld>();
+    runtime.install<PointerDispatch>();
 }
 
 } // namespace rt

@@ -1,0 +1,23 @@
+#include "platform/input/BackKey.h"
+
+#include "platform/core/Runtime.h"
+
+namespace rt {
+
+BackKey& backKey() {
+    return Runtime::current().service<BackKey>();
+}
+
+void BackKey::frameStart() {
+    pressed_ = released_ = false;
+    while (!queue_.empty()) {
+        bool down = queue_.front();
+        queue_.pop_front();
+        if (down == held_) continue;
+        held_ = down;
+        (down ? pressed_ : released_) = true;
+        break;
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,59 @@
+#include "platform/input/PointerDispatch.h"
+
+#include <optional>
+
+#include "platform/core/Runtime.h"
+#include "platform/input/HookDelivery.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/SortingOrderSource.h"
+#include "platform/input/TreeOrder.h"
+#include "platform/physics/HitArea.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace rt {
+
+namespace {
+bool inFront(const SceneObject& a, std::optional<int> orderA, const SceneObject& b,
+             std::optional<int> orderB) {
+    if (orderA != orderB) return orderA > orderB; // an empty optional is below every order
+    if (b.isDescendantOf(a)) return true;
+    if (a.isDescendantOf(b)) return false;
+    return laterInTree(a, b);
+}
+} // namespace
+
+SceneObject* PointerDispatch::objectAt(Vec2 world) {
+    SceneObject* best = nullptr;
+    std::optional<int> bestOrder;
+    for (HitArea* area : physicsWorld().areas()) {
+        SceneObject& o = area->object();
+        if (&o == best || !area->enabled() || area->dying() || !o.activeInTree() || o.dying()) continue;
+        if (!area->worldShape().contains(world)) continue;
+        std::optional<int> order = frontOrderOf(o);
+        if (!best || inFront(o, order, *best, bestOrder)) {
+            best = &o;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+void PointerDispatch::pointerPhase() {
+    const PointerInput& pointer = pointerInput();
+    if (pointer.pressedThisFrame()) {
+        // A winner without pointer scripts still takes the press; nothing bubbles up.
+        pressed_ = objectAt(pointer.worldPosition().xy());
+        if (SceneObject* o = pressed_.get()) deliverHook(*o, "onPress", &SceneScript::onPress);
+        return;
+    }
+    SceneObject* o = pressed_.get();
+    if (!o) return;
+    if (pointer.releasedThisFrame()) {
+        pressed_.reset();
+        deliverHook(*o, "onRelease", &SceneScript::onRelease);
+    } else if (pointer.held()) {
+        deliverHook(*o, "onDragMove", &SceneScript::onDragMove);
+    }
+}
+
+} // namespace rt
