@@ -4,6 +4,8 @@
 #include "platform/physics/HitBox.h"
 #include "platform/physics/HitCircle.h"
 #include "platform/physics/PhysicsBody2D.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventBinding.h"
 
 namespace rt {
 
@@ -13,6 +15,8 @@ void registerPlatformParts(Registry& registry) {
     registry.add<HitBox>("HitBox");
     registry.add<HitCircle>("HitCircle");
     registry.add<PhysicsBody2D>("PhysicsBody2D");
+    registry.add<UiButton>("UiButton");
+    registry.add<UiEventBinding>("UiEventBinding");
 }
 
 } // namespace rt

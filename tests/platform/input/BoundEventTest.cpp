@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "Receiver.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiEventBinding.h"
+#include "support/SceneFixture.h"
+
+using namespace rt;
+using namespace rt::test;
+using Trace = std::vector<std::string>;
+
+namespace {
+struct Steps : SceneScript {
+    std::vector<BoundEvent> steps;
+    static void describe(Schema& s) { s.field("steps", &Steps::steps); }
+};
+
+struct Bound : ::testing::Test {
+    SceneFixture f;
+    Bound() {
+        Registry::instance().add<Receiver>("Receiver");
+        Registry::instance().add<Steps>("Steps");
+        f.start();
+    }
+    // A scene with a receiver "hub" and a "btn" whose UiButton has the given listeners.
+    bool load(const std::string& listeners) {
+        f.runtime.loader().addSceneText("s", R"({"objects": [
+            {"name": "hub", "parts": [{"type": "Receiver"}]},
+            {"name": "btn", "parts": [{"type": "UiButton", "onClick": )" +
+                                                 listeners + R"(}]}]})");
+        return f.runtime.loadSceneNow("s");
+    }
+    UiButton& btn() { return *f.runtime.findObject("btn")->getPart<UiButton>(); }
+    Receiver& hub() { return *f.runtime.findObject("hub")->getPart<Receiver>(); }
+};
+} // namespace
+
+TEST_F(Bound, SceneDataListenersRunInOrderWithTheirConstants) {
+    ASSERT_TRUE(load(R"([
+        {"target": "hub", "part": "Receiver", "method": "Note"},
+        {"target": "hub", "part": "Receiver", "method": "Flag", "arg": true},
+        {"target": "hub", "part": "Receiver", "method": "Count", "arg": -1},
+        {"target": "hub", "part": "Receiver", "method": "Scale", "arg": 2},
+        {"target": "hub", "part": "Receiver", "method": "Say", "arg": "LoadNext"},
+        {"target": "hub", "part": "Receiver", "method": "Take", "arg": {"object": "btn"}},
+        {"target": "hub", "part": "Receiver", "method": "Take", "arg": {"object": null}}])"));
+    EXPECT_EQ(btn().onClick.boundCount(), 7);
+    btn().onClick.invoke();
+    EXPECT_EQ(hub().calls,
+              (Trace{"Note", "Flag True", "Count -1", "Scale 2", "Say LoadNext", "Take btn", "Take none"}));
+}
+
+TEST_F(Bound, BadListenersAreLoadErrors) {
+    struct Case {
+        const char* listener;
+        const char* error;
+    } cases[] = {
+        {R"({"target": "hub", "part": "Nope", "method": "Note"})", "unknown part type \"Nope\""},
+        {R"({"target": "hub", "part": "Receiver", "method": "Nope"})", "no method \"Nope\" on Receiver"},
+        {R"({"target": "hub", "part": "Receiver", "method": "Count", "arg": 1.5})", "expected an integer"},
+        {R"({"target": "hub", "part": "Receiver", "method": "Say"})", "Say needs an argument"},
+        {R"({"target": "btn", "part": "Receiver", "method": "Note"})", "has no part of type Receiver"},
+        {R"({"target": "gone", "part": "Receiver", "method": "Note"})", "no object \"gone\""},
+        {R"({"target": "hub", "part": "Receiver", "method": "Note", "args": 1})",
+         "unknown listener key \"args\""},
+        {R"({"target": "hub", "part": "UiButton", "method": "Note"})", "UiButton has no methods to bind"},
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        EXPECT_FALSE(load(std::string("[") + c.listener + "]")) << c.listener;
+        EXPECT_TRUE(f.logHas(c.error)) << c.listener << "\n" << (f.log().empty() ? "" : f.log().back());
+        EXPECT_TRUE(f.logHas("btn: UiButton.onClick: [0]: ")) << c.listener;
+    }
+}
+
+TEST_F(Bound, GoneTargetsAreSkippedAndArraysAreIndexedSafely) {
+    ASSERT_TRUE(load(R"([{"target": "hub", "part": "Receiver", "method": "Note"}])"));
+    SceneObject& hub = *f.runtime.findObject("hub");
+    f.runtime.destroy(hub);
+    btn().onClick.invoke(); // dying: skipped without a word
+    EXPECT_EQ(f.logCount("bound call"), 0);
+    f.run(1);
+    btn().onClick.invoke();
+    EXPECT_TRUE(f.logHas("bound call Receiver.Note: target hub is gone"));
+
+    auto& steps = f.object("steps").with<Steps>().part();
+    steps.steps.resize(2);
+    f.expectFault("event index 2 outside 2 events");
+    f.runtime.guard(steps, "test", [&] { invokeAt(steps.steps, 2); });
+    EXPECT_TRUE(f.logHas("fault: steps Steps.test: event index 2 outside 2 events"));
+}
+
+TEST_F(Bound, EntriesAndCopiesPointIntoTheCopy) {
+    f.runtime.loader().addSceneText("s", R"({"objects": [{"name": "root", "children": [
+        {"name": "piece", "parts": [{"type": "UiEventBinding", "entries": [
+            {"event": "beginDrag", "listeners": [
+                {"target": "root/hub", "part": "Receiver", "method": "Take", "arg": {"object": "root/piece"}}]}]}]},
+        {"name": "hub", "parts": [{"type": "Receiver"}]}]}]})");
+    ASSERT_TRUE(f.runtime.loadSceneNow("s"));
+    SceneObject& copy = f.runtime.spawn(*f.runtime.findObject("root"), {0, 0, 0});
+    copy.child(0).name = "pieceCopy";
+    auto& entry = copy.child(0).getPart<UiEventBinding>()->entries.at(0);
+    EXPECT_EQ(entry.event, UiEventKind::BeginDrag);
+    entry.listeners.invoke();
+    EXPECT_EQ(copy.child(1).getPart<Receiver>()->calls, (Trace{"Take pieceCopy"}));
+    EXPECT_TRUE(f.runtime.findObject("hub")->getPart<Receiver>()->calls.empty());
+
+    f.runtime.loader().addSceneText("bad", R"({"objects": [{"name": "p", "parts": [
+        {"type": "UiEventBinding", "entries": [{"event": "hover", "listeners": []}]}]}]})");
+    EXPECT_FALSE(f.runtime.loadSceneNow("bad"));
+    EXPECT_TRUE(f.logHas("unknown event \"hover\""));
+}
