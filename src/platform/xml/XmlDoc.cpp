@@ -150,6 +150,14 @@ std::optional<XmlDoc> XmlDoc::parse(std::string_view text, std::string* error) {
                             ": " + result.description());
         return std::nullopt;
     }
+    // pugixml stops at a NUL byte; in an 8-bit encoding it is never XML, so it must not end the
+    // document early with whatever follows it unread.
+    if (result.encoding == pugi::encoding_utf8 || result.encoding == pugi::encoding_latin1) {
+        if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+            setError(error, "XML parse error at offset " + std::to_string(nul + skipped) + ": a NUL byte");
+            return std::nullopt;
+        }
+    }
     int elements = 0;
     for (pugi::xml_node n : doc->children()) {
         switch (n.type()) {

@@ -114,6 +114,9 @@ TEST(XmlDoc, MalformedDocumentsAreRefusedWithAMessage) {
     };
     for (auto text : bad) refusal(text);
     EXPECT_NE(refusal("<a></b>").find("offset"), std::string::npos);
+    // A NUL byte would otherwise end the document early.
+    refusal(std::string("<a/>\0<b>", 8));
+    refusal(std::string("<a>x</a>\0", 9));
 }
 
 TEST(XmlDoc, EntityBombIsRefused) {
