@@ -21,6 +21,7 @@ namespace rt {
 
 class Scheduler;
 class SceneLoader;
+class KeyStore;
 
 // The frame's phases, in order.
 enum class Phase {
@@ -57,6 +58,9 @@ public:
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
     SceneLoader& loader() { return *loader_; }
+    // The persistent key-value store; in memory until the runner or a test sets one.
+    KeyStore& keyStore();
+    void setKeyStore(std::unique_ptr<KeyStore> store);
 
     // Services take part in the frame; see RuntimeService.
     template <class S, class... A> S& install(A&&... args) {
@@ -188,6 +192,7 @@ private:
     GameClock clock_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<KeyStore> keyStore_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
