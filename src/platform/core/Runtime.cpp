@@ -467,6 +467,7 @@ void Runtime::openScene(const std::string& name) {
     if (!requestedScene_.empty() && requestedScene_ != name)
         logLine("scene request dropped: " + requestedScene_ + " (replaced by " + name + ")");
     requestedScene_ = name;
+    lastSceneRequest_ = name;
 }
 
 void Runtime::endScene(Scene& scene) {

@@ -86,6 +86,8 @@ public:
     // Records the request; the switch happens at the end of the frame. The last request wins.
     void openScene(const std::string& name);
     const std::string& requestedScene() const { return requestedScene_; }
+    // The last scene asked for, kept after the switch (tests read it).
+    const std::string& lastSceneRequest() const { return lastSceneRequest_; }
     // Builds a scene now, outside any frame (the runner's first scene, tests).
     bool loadSceneNow(const std::string& name);
 
@@ -199,6 +201,7 @@ private:
     std::unordered_map<std::type_index, RuntimeService*> serviceIndex_;
     std::set<std::string> tags_{"Untagged"};
     std::string requestedScene_;
+    std::string lastSceneRequest_;
     std::vector<SceneScript*> ordered_;
     bool orderDirty_ = true;
     bool deferCreation_ = false;
