@@ -1,1 +1,13 @@
+#include "game/Registry.h"
+
+#include "platform/reflect/Registry.h"
+
+namespace game {
+
 // The one list of the game's classes that scene data can name.
+void registerGameClasses() {
+    auto& r = rt::Registry::instance();
+    (void)r;
+}
+
+} // namespace game

@@ -5,6 +5,7 @@
 #include "platform/core/Services.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
+#include "platform/store/KeyStore.h"
 
 namespace rt {
 
@@ -52,7 +53,17 @@ Runtime::~Runtime() {
     active_.reset();
     persistent_.reset();
     services_.clear();
+    keyStore_.reset();
     g_current = previous_;
+}
+
+KeyStore& Runtime::keyStore() {
+    if (!keyStore_) keyStore_ = KeyStore::inMemory();
+    return *keyStore_;
+}
+
+void Runtime::setKeyStore(std::unique_ptr<KeyStore> store) {
+    keyStore_ = std::move(store);
 }
 
 Runtime& Runtime::current() {
@@ -456,6 +467,7 @@ void Runtime::openScene(const std::string& name) {
     if (!requestedScene_.empty() && requestedScene_ != name)
         logLine("scene request dropped: " + requestedScene_ + " (replaced by " + name + ")");
     requestedScene_ = name;
+    lastSceneRequest_ = name;
 }
 
 void Runtime::endScene(Scene& scene) {

@@ -21,6 +21,7 @@ namespace rt {
 
 class Scheduler;
 class SceneLoader;
+class KeyStore;
 
 // The frame's phases, in order.
 enum class Phase {
@@ -57,6 +58,9 @@ public:
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
     SceneLoader& loader() { return *loader_; }
+    // The persistent key-value store; in memory until the runner or a test sets one.
+    KeyStore& keyStore();
+    void setKeyStore(std::unique_ptr<KeyStore> store);
 
     // Services take part in the frame; see RuntimeService.
     template <class S, class... A> S& install(A&&... args) {
@@ -82,6 +86,8 @@ public:
     // Records the request; the switch happens at the end of the frame. The last request wins.
     void openScene(const std::string& name);
     const std::string& requestedScene() const { return requestedScene_; }
+    // The last scene asked for, kept after the switch (tests read it).
+    const std::string& lastSceneRequest() const { return lastSceneRequest_; }
     // Builds a scene now, outside any frame (the runner's first scene, tests).
     bool loadSceneNow(const std::string& name);
 
@@ -192,12 +198,14 @@ private:
     GameClock clock_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<KeyStore> keyStore_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::unordered_map<std::type_index, RuntimeService*> serviceIndex_;
     std::set<std::string> tags_{"Untagged"};
     std::string requestedScene_;
+    std::string lastSceneRequest_;
     std::vector<SceneScript*> ordered_;
     bool orderDirty_ = true;
     bool deferCreation_ = false;

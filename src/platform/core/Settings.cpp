@@ -1,5 +1,7 @@
 #include "platform/core/Settings.h"
 
+#include "platform/core/Files.h"
+
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -21,14 +23,12 @@ Settings& Settings::current() {
 }
 
 bool Settings::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto text = readFile(path);
+    if (!text) {
         logLine("Settings: cannot read \"" + path + "\"; keeping the defaults");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return load(text.str(), "\"" + path + "\"");
+    return load(*text, "\"" + path + "\"");
 }
 
 void Settings::loadText(std::string_view text) {

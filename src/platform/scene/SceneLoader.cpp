@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/Registry.h"
@@ -16,15 +17,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 void registerTags(const json& j, const std::string& where) {
     if (!j.is_array()) throw LoadError(where + ": \"tags\" must be an array of strings");
@@ -218,10 +210,10 @@ bool SceneLoader::addFolder(const std::string& folder) {
     for (const auto& file : files) {
         std::string stem = file.stem().string();
         if (stem == "tags") {
-            std::string text;
-            if (!readFile(file.string(), text)) continue;
+            auto text = readFile(file.string());
+            if (!text) continue;
             try {
-                json j = json::parse(text);
+                json j = json::parse(*text);
                 registerTags(j.contains("tags") ? j["tags"] : j, file.string());
             } catch (const std::exception& e) {
                 logLine(std::string("load error: ") + file.string() + ": " + e.what());
@@ -250,7 +242,11 @@ void SceneLoader::build(const std::string& name, Scene& into) const {
     const Entry& e = it->second;
     std::string label = e.file.empty() ? "scene \"" + name + "\"" : e.file;
     std::string text = e.text;
-    if (!e.file.empty() && !readFile(e.file, text)) throw LoadError(label + ": cannot read the file");
+    if (!e.file.empty()) {
+        auto content = readFile(e.file);
+        if (!content) throw LoadError(label + ": cannot read the file");
+        text = std::move(*content);
+    }
     json doc;
     try {
         doc = json::parse(text);

@@ -148,17 +148,25 @@ void Scheduler::resume(Task& task) {
         task.ended = anyEnded_ = true;
         return;
     }
-    task.running = true;
     Routine::Handle h = task.handle;
-    bool ok = Runtime::current().guard(*owner, task.name.empty() ? "routine" : task.name, [h] {
+    // Whatever leaves the step (a fault, or an error rethrown in test builds) ends the routine.
+    struct Running {
+        Task& t;
+        bool& anyEnded;
+        bool ok = false;
+        ~Running() {
+            t.running = false;
+            if (!ok || t.handle.done()) t.ended = anyEnded = true;
+        }
+    } running{task, anyEnded_};
+    task.running = true;
+    running.ok = Runtime::current().guard(*owner, task.name.empty() ? "routine" : task.name, [h] {
         h.resume();
         if (auto error = h.promise().error) {
             h.promise().error = nullptr;
             std::rethrow_exception(error);
         }
     });
-    task.running = false;
-    if (!ok || h.done()) task.ended = anyEnded_ = true;
 }
 
 bool Scheduler::due(const Task& task) const {

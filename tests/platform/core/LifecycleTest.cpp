@@ -181,3 +181,46 @@ TEST_F(Traced, TagsComeFromTheRegistry) {
     f.runtime.guard(*a, "test", [&] { a->object().setTag("nope"); });
     EXPECT_EQ(a->object().tag(), "mask");
 }
+
+TEST_F(Traced, FillRefsGivesEveryUnsetReferenceAFreshObject) {
+    struct Holder : SceneScript {
+        Ref<SceneObject> any;
+        Ref<Probe> probe;
+        Ref<SceneObject> kept;
+        static void describe(Schema& s) {
+            s.field("any", &Holder::any).field("probe", &Holder::probe).field("kept", &Holder::kept);
+        }
+    };
+    SceneObject& mine = f.object("mine");
+    auto h = f.object("h").with<Holder>();
+    h->kept = mine;
+    f.fillRefs(*h);
+    ASSERT_TRUE(h->any);
+    EXPECT_EQ(h->any->name, "any");
+    ASSERT_TRUE(h->probe);
+    EXPECT_EQ(h->probe->object().name, "probe");
+    EXPECT_EQ(h->kept.get(), &mine);
+}
+
+TEST(Numbers, FloatProgressAnchors) {
+    // Progress runs in 32-bit floats; these counts are what players see as steps to done.
+    struct Case {
+        float step;
+        float done;
+        bool byLerp;
+        int count;
+    };
+    const Case cases[] = {{0.01f, 0.9f, true, 230},    {0.007f, 0.9f, true, 328},
+                          {0.002f, 0.97f, false, 486}, {0.002f, 0.98f, false, 491},
+                          {0.005f, 0.98f, false, 197}, {0.004f, 0.98f, false, 245},
+                          {0.01f, 0.97f, false, 98}};
+    for (const Case& c : cases) {
+        float v = 0;
+        int n = 0;
+        while (!(v >= c.done) && n < 10000) {
+            v = c.byLerp ? lerp(v, 1.f, c.step) : v + c.step;
+            ++n;
+        }
+        EXPECT_EQ(n, c.count) << c.step << " to " << c.done;
+    }
+}

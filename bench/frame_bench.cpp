@@ -1,0 +1,71 @@
+// One frame of a busy scene, and loading a large scene file.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Runtime.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/sched/Scheduler.h"
+
+using namespace rt;
+
+namespace {
+
+struct Spinner : SceneScript {
+    float angle = 0;
+    float speed = 1;
+    int ticks = 0;
+    void onFrame() override { angle += speed * gameClock().deltaTime(); }
+    void Tick() { ++ticks; }
+    Routine Idle() {
+        for (;;) co_await WaitSeconds{1000};
+    }
+    static void describe(Schema& s) {
+        s.field("speed", &Spinner::speed);
+        s.method("Tick", &Spinner::Tick);
+    }
+};
+
+void BM_Frame(benchmark::State& state) {
+    Runtime runtime;
+    runtime.clock().setFixedDeltaTime(1.0 / 60);
+    std::vector<Spinner*> spinners;
+    for (int i = 0; i < 2000; ++i) {
+        SceneObject& parent = runtime.createObject("group" + std::to_string(i / 20));
+        spinners.push_back(&runtime.createObject("spinner" + std::to_string(i), &parent).addPart<Spinner>());
+    }
+    for (int i = 0; i < 100; ++i) {
+        spinners[i]->startRoutine(spinners[i]->Idle());
+        spinners[i]->callLater("Tick", 1000);
+    }
+    runtime.step(1.0 / 60);
+    for (auto _ : state) runtime.step(1.0 / 60);
+    state.counters["routines"] = static_cast<double>(runtime.scheduler().routineCount());
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadScene(benchmark::State& state) {
+    Registry::instance().add<Spinner>("Spinner");
+    nlohmann::json objects = nlohmann::json::array();
+    for (int g = 0; g < 100; ++g) {
+        nlohmann::json children = nlohmann::json::array();
+        for (int i = 0; i < 19; ++i)
+            children.push_back({{"name", "item" + std::to_string(i)},
+                                {"position", {i, g, 0}},
+                                {"parts", {{{"type", "Spinner"}, {"speed", 2.5}}}}});
+        objects.push_back({{"name", "group" + std::to_string(g)}, {"children", children}});
+    }
+    std::string text = nlohmann::json{{"objects", objects}}.dump();
+    Runtime runtime;
+    runtime.loader().addSceneText("big", text);
+    for (auto _ : state) {
+        if (!runtime.loadSceneNow("big")) state.SkipWithError("load failed");
+    }
+    state.counters["objects"] = static_cast<double>(runtime.activeScene().objectCount());
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

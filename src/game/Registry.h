@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers every game class that scene data can name. Safe to call more than once.
+void registerGameClasses();
+} // namespace game
