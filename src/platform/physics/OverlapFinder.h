@@ -1,7 +1,8 @@
 #pragma once
-// Finds the overlapping pairs among this step's hit areas: a sweep along x over their bounds
-// (kept sorted from step to step, so a step costs about linear time while areas move a little),
-// then the body rule and the exact shape test on the few candidates.
+// Finds the overlapping pairs among this step's hit areas: a uniform grid over their bounds,
+// with cells about twice as wide as the median area and filled by a counting sort, so a step
+// costs about linear time however the areas are laid out; then the body rule and the exact
+// shape test on the few candidates. Areas over many cells are tested against all others.
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct AreaEntry {
     Shape2D shape;
     Bounds2D bounds;
     bool trigger;
-    // Looked up only for candidates of the sweep.
+    // Looked up only for candidates of the grid.
     const PhysicsBody2D* body = nullptr;
     bool bodyKnown = false;
 };
@@ -36,14 +37,21 @@ public:
     const std::vector<AreaPair>& find(std::vector<AreaEntry>& entries);
 
 private:
-    void reorder(const std::vector<AreaEntry>& entries);
+    struct Cell {
+        int32_t x, y;
+        uint32_t entry;
+    };
+    void fillGrid(const std::vector<AreaEntry>& entries);
+    void pairWithinCells(std::vector<AreaEntry>& entries);
+    void pairLarge(std::vector<AreaEntry>& entries);
     void consider(std::vector<AreaEntry>& entries, uint32_t i, uint32_t j);
 
-    std::vector<uint64_t> previousIds_;
-    std::vector<uint32_t> order_; // entry indexes by bounds.minX
-    std::vector<uint32_t> next_;
-    std::vector<int32_t> remap_;
-    std::vector<uint8_t> placed_;
+    float inverseCell_ = 1;
+    std::vector<float> extents_;
+    std::vector<Cell> staged_;
+    std::vector<uint32_t> bucketEnd_;
+    std::vector<Cell> cells_; // staged_ grouped by bucket
+    std::vector<uint32_t> large_;
     std::vector<AreaPair> pairs_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Runtime.h"
 #include "platform/input/HookDelivery.h"
@@ -106,7 +107,10 @@ void PhysicsWorld::collect() {
         if (!area->enabled() || area->dying() || !takesPart(o)) continue;
         Shape2D shape = area->worldShape();
         if (shape.empty()) continue;
-        entries_.push_back({area, &o, area->creationId(), shape, shape.bounds(), area->isTrigger});
+        // An area placed at no number (a NaN position) meets nothing.
+        Bounds2D b = shape.bounds();
+        if (std::isnan(b.minX + b.maxX + b.minY + b.maxY)) continue;
+        entries_.push_back({area, &o, area->creationId(), shape, b, area->isTrigger});
     }
 }
 
