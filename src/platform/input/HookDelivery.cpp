@@ -1,25 +1,39 @@
 #include "platform/input/HookDelivery.h"
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include "platform/core/Runtime.h"
 
 namespace rt {
 
 namespace {
-void forEachReceiver(SceneObject& object, const std::function<void(SceneScript&)>& call) {
+// The live, begun scripts of the object by execution order, then part order. Parts that a
+// hook adds wait for the next delivery; none is erased before the frame ends, so indexes hold.
+template <class F> void forEachReceiver(SceneObject& object, F&& call) {
     if (!object.activeInTree() || object.dying()) return;
-    // A copy: a hook may add parts to the object.
-    std::vector<SceneScript*> scripts;
-    for (const auto& p : object.parts())
-        if (auto* s = dynamic_cast<SceneScript*>(p.get())) scripts.push_back(s);
-    std::stable_sort(scripts.begin(), scripts.end(), [](SceneScript* a, SceneScript* b) {
-        return a->info().schema.executionOrder() < b->info().schema.executionOrder();
-    });
-    for (SceneScript* s : scripts)
-        if (s->live() && s->begun()) call(*s);
+    const auto& parts = object.parts();
+    size_t n = parts.size();
+    auto orderOf = [](const ScenePart& p) { return p.info().schema.executionOrder(); };
+    // Usually every script has the same order: then this is one pass to find it and one to call.
+    bool any = false;
+    int done = 0;
+    for (;;) {
+        bool found = false;
+        int next = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const ScenePart& p = *parts[i];
+            if (!p.info().isScript) continue;
+            int e = orderOf(p);
+            if ((!any || e > done) && (!found || e < next)) next = e, found = true;
+        }
+        if (!found) return;
+        for (size_t i = 0; i < n; ++i) {
+            ScenePart& p = *parts[i];
+            if (!p.info().isScript || orderOf(p) != next) continue;
+            auto& s = static_cast<SceneScript&>(p);
+            if (s.live() && s.begun()) call(s);
+        }
+        any = true;
+        done = next;
+    }
 }
 } // namespace
 

@@ -20,6 +20,10 @@ public:
     // Set when the physics world first sees the area; later areas have larger ids.
     uint64_t creationId() const { return creationId_; }
 
+protected:
+    // The offset placed in the world with the object.
+    Vec2 centerInWorld() const;
+
 private:
     friend class PhysicsWorld;
     uint64_t creationId_ = 0;

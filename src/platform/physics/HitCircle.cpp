@@ -9,10 +9,8 @@
 namespace rt {
 
 Shape2D HitCircle::worldShape() const {
-    const SceneObject& o = object();
-    Vec3 center = o.transformPoint({offset.x, offset.y, 0});
-    Vec3 scale = o.lossyScale();
-    return Shape2D::circle(center.xy(), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    Vec3 scale = object().lossyScale();
+    return Shape2D::circle(centerInWorld(), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 void HitCircle::describe(Schema& s) {

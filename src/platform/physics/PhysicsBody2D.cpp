@@ -1,9 +1,7 @@
 #include "platform/physics/PhysicsBody2D.h"
 
-#include <typeinfo>
-
 #include "platform/core/SceneObject.h"
-#include "platform/reflect/Schema.h"
+#include "platform/reflect/Registry.h"
 
 namespace rt {
 

@@ -1,0 +1,12 @@
+#include "platform/physics/HitArea.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace rt {
+
+Vec2 HitArea::centerInWorld() const {
+    const SceneObject& o = object();
+    return (offset == Vec2{} ? o.position() : o.transformPoint({offset.x, offset.y, 0})).xy();
+}
+
+} // namespace rt
