@@ -25,7 +25,6 @@ public:
     void queuePress(Vec2 screen);
     void queueMove(Vec2 screen);
     void queueRelease(Vec2 screen);
-    bool idle() const { return queue_.empty(); }
 
     void frameStart() override;
 

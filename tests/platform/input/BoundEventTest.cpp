@@ -93,17 +93,17 @@ TEST_F(Bound, GoneTargetsAreSkippedAndArraysAreIndexedSafely) {
 
 TEST_F(Bound, EntriesAndCopiesPointIntoTheCopy) {
     f.runtime.loader().addSceneText("s", R"({"objects": [{"name": "root", "children": [
-        {"name": "piece", "parts": [{"type": "UiEventBinding", "entries": [
+        {"name": "item", "parts": [{"type": "UiEventBinding", "entries": [
             {"event": "beginDrag", "listeners": [
-                {"target": "root/hub", "part": "Receiver", "method": "Take", "arg": {"object": "root/piece"}}]}]}]},
+                {"target": "root/hub", "part": "Receiver", "method": "Take", "arg": {"object": "root/item"}}]}]}]},
         {"name": "hub", "parts": [{"type": "Receiver"}]}]}]})");
     ASSERT_TRUE(f.runtime.loadSceneNow("s"));
     SceneObject& copy = f.runtime.spawn(*f.runtime.findObject("root"), {0, 0, 0});
-    copy.child(0).name = "pieceCopy";
+    copy.child(0).name = "itemCopy";
     auto& entry = copy.child(0).getPart<UiEventBinding>()->entries.at(0);
     EXPECT_EQ(entry.event, UiEventKind::BeginDrag);
     entry.listeners.invoke();
-    EXPECT_EQ(copy.child(1).getPart<Receiver>()->calls, (Trace{"Take pieceCopy"}));
+    EXPECT_EQ(copy.child(1).getPart<Receiver>()->calls, (Trace{"Take itemCopy"}));
     EXPECT_TRUE(f.runtime.findObject("hub")->getPart<Receiver>()->calls.empty());
 
     f.runtime.loader().addSceneText("bad", R"({"objects": [{"name": "p", "parts": [

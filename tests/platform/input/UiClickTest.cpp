@@ -121,9 +121,9 @@ TEST_F(Ui, TheFrontElementHidesWhatIsBehind) {
 }
 
 TEST_F(Ui, BindingEntriesFollowThePressAndTheDragKeepsItsObject) {
-    SceneObject& piece = element(f, "piece");
-    auto& group = piece.addPart<FakeGroup>();
-    auto& binding = piece.addPart<UiEventBinding>();
+    SceneObject& item = element(f, "item");
+    auto& group = item.addPart<FakeGroup>();
+    auto& binding = item.addPart<UiEventBinding>();
     auto entry = [&](UiEventKind kind, const std::string& say) {
         binding.entries.push_back({kind, {}});
         binding.entries.back().listeners.add(to.object(), "Receiver", "Say", say);
@@ -135,12 +135,12 @@ TEST_F(Ui, BindingEntriesFollowThePressAndTheDragKeepsItsObject) {
     entry(UiEventKind::EndDrag, "endDrag");
     entry(UiEventKind::PointerUp, "up");
     entry(UiEventKind::Click, "click");
-    f.clickUi(piece);
+    f.clickUi(item);
     EXPECT_EQ(std::exchange(to.calls, {}), (Trace{"Say down", "Say up", "Say click"}));
 
-    f.press(piece);
+    f.press(item);
     f.drag(Vec2{700, 400});
-    // Hidden and not taking the pointer, the dragged piece still hears its drag.
+    // Hidden and not taking the pointer, the dragged item still hears its drag.
     group.blocks = false;
     f.drag(Vec2{1000, 100});
     f.run(1); // held still: no drag event
