@@ -43,10 +43,6 @@ enum class EaseCurve : uint8_t {
 
 constexpr int kEaseCurveCount = static_cast<int>(EaseCurve::punch) + 1;
 
-constexpr bool isEaseNumber(int number) {
-    return number >= 0 && number < kEaseCurveCount;
-}
-
 // The curve at p in [0, 1]: 0 at p = 0 and 1 at p = 1, except punch, which starts and ends at 0.
 float ease(EaseCurve curve, float p);
 

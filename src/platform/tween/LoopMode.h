@@ -10,8 +10,6 @@ enum class LoopMode : uint8_t {
     pingPong, // runs back and forth, never completes
 };
 
-constexpr bool isLoopNumber(int number) {
-    return number >= 0 && number <= static_cast<int>(LoopMode::pingPong);
-}
+constexpr int kLoopModeCount = static_cast<int>(LoopMode::pingPong) + 1;
 
 } // namespace rt

@@ -72,6 +72,7 @@ struct TweenExtras {
 };
 
 struct Tween {
+    // What every pass reads comes first.
     Ref<SceneObject> target;
     TweenKind kind = TweenKind::move;
     TweenStyle style = TweenStyle::absolute;
@@ -88,13 +89,15 @@ struct Tween {
     bool dead = false;     // ended; removed after the pass
     bool hasUpdate = false;
     uint64_t requestFrame = 0;
-    int64_t waitedNs = 0; // time run so far, delay included, until the start
-    int64_t delayNs = 0;
     int64_t durationNs = 0;
     int64_t elapsedNs = 0; // into the current leg
-    // Absolute styles: start, end, and end - start (the shorter arc for angles).
+    // Absolute styles: start, end - start (the shorter arc for angles) and end.
     // Offset styles: base and amount; `written` is the value read back after the last write.
-    Vec3 from, to, span, written;
+    Vec3 from, span, to, written;
+    int64_t waitedNs = 0; // time run so far, delay included, until the start
+    int64_t delayNs = 0;
+    // The target's address, to find an object's tweens without a handle lookup; never dereferenced.
+    const SceneObject* owner = nullptr;
     std::unique_ptr<TweenExtras> extras;
 };
 

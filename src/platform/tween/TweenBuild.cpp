@@ -13,34 +13,12 @@ namespace rt {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 26> kKnownKeys = {
-    "time",
-    "delay",
-    "easetype",
-    "looptype",
-    "islocal",
-    "realtime",
-    "position",
-    "scale",
-    "rotation",
-    "amount",
-    "x",
-    "y",
-    "z",
-    "from",
-    "to",
-    "path",
-    "speed",
-    "onstart",
-    "onstarttarget",
-    "onstartparams",
-    "onupdate",
-    "onupdatetarget",
-    "onupdateparams",
-    "oncomplete",
-    "oncompletetarget",
-    "oncompleteparams",
-};
+    "time", "delay", "easetype", "looptype", "islocal", "realtime", "position", "scale", "rotation",
+    "amount", "x", "y", "z", "from", "to", "path", "speed", "onstart", "onstarttarget", "onstartparams",
+    "onupdate", "onupdatetarget", "onupdateparams", "oncomplete", "oncompletetarget", "oncompleteparams"};
+// clang-format on
 
 // The longest tween we keep time for; longer ones are cut to it rather than overflow.
 constexpr double kMaxSeconds = 1e9;
@@ -86,36 +64,10 @@ public:
         return secondsToNs(std::min<double>(s, kMaxSeconds));
     }
     EaseCurve ease() const {
-        const TweenValue* v = args_.find("easetype");
-        if (!v) return EaseCurve::outExpo;
-        int n = 0;
-        if (const EaseCurve* e = v->as<EaseCurve>())
-            n = static_cast<int>(*e);
-        else if (const int* i = v->as<int>())
-            n = *i;
-        else {
-            mismatch("easetype", *v);
-            return EaseCurve::outExpo;
-        }
-        if (isEaseNumber(n)) return static_cast<EaseCurve>(n);
-        log("unknown ease " + toText(n) + "; using linear");
-        return EaseCurve::linear;
+        return numbered("easetype", "ease", EaseCurve::outExpo, kEaseCurveCount, EaseCurve::linear, "linear");
     }
     LoopMode loop() const {
-        const TweenValue* v = args_.find("looptype");
-        if (!v) return LoopMode::none;
-        int n = 0;
-        if (const LoopMode* m = v->as<LoopMode>())
-            n = static_cast<int>(*m);
-        else if (const int* i = v->as<int>())
-            n = *i;
-        else {
-            mismatch("looptype", *v);
-            return LoopMode::none;
-        }
-        if (isLoopNumber(n)) return static_cast<LoopMode>(n);
-        log("unknown loop type " + toText(n) + "; using none");
-        return LoopMode::none;
+        return numbered("looptype", "loop type", LoopMode::none, kLoopModeCount, LoopMode::none, "none");
     }
     // The vector key, or the single axes "x", "y", "z"; `scalar` lets a number stand for (s, s, s).
     void axes(std::string_view key, bool scalar, Vec3& value, uint8_t& mask) const {
@@ -152,6 +104,25 @@ public:
     }
 
 private:
+    // Scene data gives eases and loop modes as numbers, code by name; an unknown number is logged.
+    template <class E>
+    E numbered(std::string_view key, const char* what, E absent, int count, E unknown,
+               const char* unknownName) const {
+        const TweenValue* v = args_.find(key);
+        if (!v) return absent;
+        int n = 0;
+        if (const E* e = v->as<E>())
+            n = static_cast<int>(*e);
+        else if (const int* i = v->as<int>())
+            n = *i;
+        else {
+            mismatch(key, *v);
+            return absent;
+        }
+        if (n >= 0 && n < count) return static_cast<E>(n);
+        log(std::string("unknown ") + what + " " + toText(n) + "; using " + unknownName);
+        return unknown;
+    }
     void mismatch(std::string_view key, const TweenValue& v) const {
         log("key \"" + std::string(key) + "\" cannot take " + v.kindName() + "; ignored");
     }
@@ -159,42 +130,18 @@ private:
     std::string where_;
 };
 
-TweenProperty propertyOf(TweenKind kind) {
-    switch (kind) {
-    case TweenKind::move:
-    case TweenKind::shakePosition:
-    case TweenKind::punchPosition:
-        return TweenProperty::position;
-    case TweenKind::scale:
-    case TweenKind::shakeScale:
-    case TweenKind::punchScale:
-        return TweenProperty::scale;
-    case TweenKind::rotate:
-    case TweenKind::shakeRotation:
-    case TweenKind::punchRotation:
-        return TweenProperty::rotation;
-    case TweenKind::number:
-        break;
-    }
-    return TweenProperty::none;
-}
-
-TweenStyle styleOf(TweenKind kind) {
-    switch (kind) {
-    case TweenKind::number:
-        return TweenStyle::number;
-    case TweenKind::shakePosition:
-    case TweenKind::shakeScale:
-    case TweenKind::shakeRotation:
-        return TweenStyle::shake;
-    case TweenKind::punchPosition:
-    case TweenKind::punchScale:
-    case TweenKind::punchRotation:
-        return TweenStyle::punch;
-    default:
-        return TweenStyle::absolute;
-    }
-}
+struct KindInfo {
+    TweenProperty property;
+    TweenStyle style;
+};
+// In the order of TweenKind.
+constexpr KindInfo kKinds[] = {
+    {TweenProperty::position, TweenStyle::absolute}, {TweenProperty::scale, TweenStyle::absolute},
+    {TweenProperty::rotation, TweenStyle::absolute}, {TweenProperty::none, TweenStyle::number},
+    {TweenProperty::position, TweenStyle::shake},    {TweenProperty::scale, TweenStyle::shake},
+    {TweenProperty::rotation, TweenStyle::shake},    {TweenProperty::position, TweenStyle::punch},
+    {TweenProperty::scale, TweenStyle::punch},       {TweenProperty::rotation, TweenStyle::punch},
+};
 
 // Straight segments through the points; false (logged) when the path cannot run.
 bool readPath(const Reader& r, const std::vector<Vec3>& points, Tween& t) {
@@ -225,9 +172,10 @@ std::optional<Tween> buildTween(TweenOp op, SceneObject& target, const TweenArgs
     Reader r(op, target, args);
     Tween t;
     t.target = Ref<SceneObject>(target);
+    t.owner = &target;
     t.kind = kindOf(op);
-    t.style = styleOf(t.kind);
-    t.property = propertyOf(t.kind);
+    t.style = kKinds[static_cast<int>(t.kind)].style;
+    t.property = kKinds[static_cast<int>(t.kind)].property;
     t.requestFrame = Runtime::current().clock().frame();
     t.durationNs = r.seconds("time", 1.f);
     t.delayNs = r.seconds("delay", 0.f);

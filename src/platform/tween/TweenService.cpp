@@ -8,8 +8,9 @@
 
 namespace rt {
 
+// A dying object's tweens are detached before it goes, so a live tween's owner is never stale.
 bool TweenService::attached(const Tween& t, const SceneObject& target) const {
-    return !t.dead && t.target.get() == &target;
+    return !t.dead && t.owner == &target;
 }
 
 template <class F> void TweenService::forEachAttached(const SceneObject& target, F&& f) {

@@ -9,17 +9,23 @@ using TweenLifetime = TweenTest;
 
 TEST_F(TweenLifetime, ADestroyedTargetEndsItsTweensSilently) {
     SceneObject& bystander = f.object("bystander").object();
+    Catcher& listener = bystander.addPart<Catcher>();
     tweenMove(bystander, {{"x", 1}, {"time", 1}});
-    tweenMove(obj, {{"x", 1}, {"time", 0.5}, {"onupdate", "Updated"}, {"oncomplete", "Done"}});
-    tweenNumber(obj, {{"to", 1}, {"time", 0.5}, {"onupdate", "Number"}});
+    const TweenArgs calls{{"time", 0.5},
+                          {"onupdatetarget", bystander},
+                          {"oncompletetarget", bystander},
+                          {"onupdate", "Updated"},
+                          {"oncomplete", "Done"}};
+    tweenMove(obj, TweenArgs(calls).set("x", 1));
+    tweenNumber(obj, TweenArgs(calls).set("to", 1));
     f.run(5);
-    catcher.calls.clear();
+    listener.calls.clear();
     f.runtime.destroy(obj);
     EXPECT_EQ(countTweens(obj), 0); // at once, before the object goes
     EXPECT_EQ(countTweens(bystander), 1);
     f.run(40);
-    EXPECT_TRUE(catcher.calls.empty());
-    EXPECT_EQ(service().attachedCount(), 1);
+    EXPECT_TRUE(listener.calls.empty());
+    EXPECT_EQ(service().attachedCount(), 1); // the bystander's move
 }
 
 TEST_F(TweenLifetime, StopEndsTheObjectsOwnTweensOnly) {
