@@ -1,5 +1,6 @@
 #pragma once
 // A scene with one object whose script records the tween callbacks it receives.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
