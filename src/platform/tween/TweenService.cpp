@@ -84,9 +84,7 @@ void TweenService::animate() {
     lastRealNs_ = clock.realNs();
     // Tweens requested during the pass join in the next one.
     const size_t n = tweens_.size();
-    inPass_ = true;
     for (size_t i = 0; i < n; ++i) advance(i, pass);
-    inPass_ = false;
     if (anyDead_) {
         std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
         anyDead_ = false;

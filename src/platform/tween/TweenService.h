@@ -43,7 +43,6 @@ private:
     bool sendAndCheck(size_t index, const TweenCallback& cb, const Value& arg);
 
     std::vector<Tween> tweens_;
-    bool inPass_ = false;
     bool anyDead_ = false;
     int64_t lastRealNs_ = 0;
 };
