@@ -2,12 +2,14 @@
 
 #include "platform/core/MainThread.h"
 #include "platform/core/Runtime.h"
+#include "platform/net/WebService.h"
 
 namespace rt {
 
 // The order matters within a phase: phase 1 takes the input snapshot, then finished downloads,
 // then the main-thread queue; phase 8 runs tweens, then cross-fades, clips, animators, sound.
 void installServices(Runtime& runtime) {
+    runtime.install<WebService>();
     runtime.install<MainThreadQueue>(runtime);
 }
 
