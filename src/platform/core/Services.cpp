@@ -2,6 +2,7 @@
 
 #include "platform/core/MainThread.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
 #include "platform/net/WebService.h"
 
 namespace rt {
@@ -11,6 +12,7 @@ namespace rt {
 void installServices(Runtime& runtime) {
     runtime.install<WebService>();
     runtime.install<MainThreadQueue>(runtime);
+    runtime.install<Device>(runtime);
 }
 
 } // namespace rt
