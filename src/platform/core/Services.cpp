@@ -1,5 +1,6 @@
 #include "platform/core/Services.h"
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -8,9 +9,11 @@
 namespace rt {
 
 // The order matters within a phase: phase 1 takes the input snapshot, then finished downloads,
-// then the main-thread queue; phase 8 runs tweens, then cross-fades, clips, animators, sound.
+// then lets the ad network deliver what is due, then drains the main-thread queue; phase 8 runs
+// tweens, then cross-fades, clips, animators, sound.
 void installServices(Runtime& runtime) {
     runtime.install<WebService>();
+    runtime.install<AdNetwork>(runtime);
     runtime.install<MainThreadQueue>(runtime);
     runtime.install<Device>(runtime);
 }
