@@ -8,10 +8,6 @@
 namespace rt {
 
 class AdAppOpen : public AdFullScreen {
-    struct Key {
-        explicit Key() = default;
-    };
-
 public:
     AdAppOpen(Key, std::string unitId) : AdFullScreen("app open", std::move(unitId)) {}
     static void load(const std::string& unitId, AdOrientation orientation, const AdQuery& query,

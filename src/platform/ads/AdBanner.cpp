@@ -26,9 +26,7 @@ std::shared_ptr<AdBanner> AdBanner::create(const std::string& unitId, AdSize siz
 void AdBanner::load(const AdQuery& query) {
     auto net = network("load");
     if (!net) return;
-    std::string keywords;
-    for (const auto& k : query.keywords) keywords += (keywords.empty() ? "" : ",") + k;
-    net->record("load " + name() + " keywords=" + keywords);
+    net->record("load " + name() + " keywords=" + joinedWithCommas(query.keywords));
     if (destroyed()) return;
     AdScript s = net->scriptFor(unitId());
     net->after(s.loadSeconds, [self = shared_from_this(), s] { self->answer(s); });

@@ -36,9 +36,6 @@ public:
     bool visible() const;
 
 private:
-    template <class... A> void emit(const AdEvent<A...>& event, const A&... args) const {
-        if (!destroyed()) event.fire(args...);
-    }
     void answer(const AdScript& s);
 
     mutable std::mutex mutex_;

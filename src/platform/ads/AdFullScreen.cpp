@@ -4,14 +4,6 @@
 
 namespace rt {
 
-namespace {
-std::string keywordsOf(const AdQuery& query) {
-    std::string text;
-    for (const auto& k : query.keywords) text += (text.empty() ? "" : ",") + k;
-    return text;
-}
-} // namespace
-
 bool AdFullScreen::canShow() const {
     std::lock_guard lock(mutex_);
     return loaded_ && !shown_ && !destroyed();
@@ -29,7 +21,8 @@ void AdFullScreen::startLoad(std::shared_ptr<AdFullScreen> ad, const AdQuery& qu
                              std::function<void(bool, std::optional<AdError>)> answer) {
     auto net = ad->network("load");
     if (!net) return;
-    net->record("load " + ad->name() + " unit=" + ad->unitId() + detail + " keywords=" + keywordsOf(query));
+    net->record("load " + ad->name() + " unit=" + ad->unitId() + detail +
+                " keywords=" + joinedWithCommas(query.keywords));
     AdScript s = net->scriptFor(ad->unitId());
     {
         std::lock_guard lock(ad->mutex_);

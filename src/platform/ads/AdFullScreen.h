@@ -29,6 +29,10 @@ public:
     void destroy();
 
 protected:
+    // Only the formats' load makes ads.
+    struct Key {
+        explicit Key() = default;
+    };
     AdFullScreen(const char* kind, std::string unitId) : AdHandle(kind, std::move(unitId)) {}
 
     template <class T>
@@ -44,10 +48,6 @@ protected:
 private:
     static void startLoad(std::shared_ptr<AdFullScreen> ad, const AdQuery& query, const std::string& detail,
                           std::function<void(bool, std::optional<AdError>)> answer);
-    template <class... A> void emit(const AdEvent<A...>& event, const A&... args) const {
-        if (!destroyed()) event.fire(args...);
-    }
-
     mutable std::mutex mutex_;
     AdScript script_;
     bool loaded_ = false;

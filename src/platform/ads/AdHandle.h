@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/AdEvent.h"
+
 namespace rt {
 
 class AdNetwork;
@@ -26,6 +28,10 @@ protected:
     std::shared_ptr<AdNetwork> network(const char* call) const;
     // Records the destruction; false when it was already destroyed.
     bool markDestroyed();
+    // Fires the event unless the ad is destroyed.
+    template <class... A> void emit(const AdEvent<A...>& event, const A&... args) const {
+        if (!destroyed()) event.fire(args...);
+    }
 
 private:
     const char* kind_;

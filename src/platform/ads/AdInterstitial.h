@@ -8,10 +8,6 @@
 namespace rt {
 
 class AdInterstitial : public AdFullScreen {
-    struct Key {
-        explicit Key() = default;
-    };
-
 public:
     AdInterstitial(Key, std::string unitId) : AdFullScreen("interstitial", std::move(unitId)) {}
     static void load(const std::string& unitId, const AdQuery& query, AdLoadCallback<AdInterstitial> done);

@@ -1,9 +1,10 @@
 #pragma once
 // The simulated ad network inside the runtime. It answers on a thread of its own, like a real
-// one, after delays counted on the runtime's uptime: each frame moves its clock to the frame's
-// uptime and waits until it has delivered what is due, so runs replay exactly. While a
-// full-screen ad shows (or tests send the app to the background) the app counts as in the
-// background and the runtime pauses the game.
+// one, after delays counted on the runtime's uptime: in phase 1 each frame moves its clock to the
+// frame's uptime and waits while it delivers what is due, so runs replay exactly. Handlers run on
+// that thread and reach game state only through runOnMainThread. While a full-screen ad shows
+// (or the system sends the app away) the app counts as in the background and the runtime pauses
+// the game.
 #include <chrono>
 #include <functional>
 #include <map>

@@ -8,10 +8,6 @@
 namespace rt {
 
 class AdRewarded : public AdFullScreen {
-    struct Key {
-        explicit Key() = default;
-    };
-
 public:
     AdRewarded(Key, std::string unitId) : AdFullScreen("rewarded", std::move(unitId)) {}
     static void load(const std::string& unitId, const AdQuery& query, AdLoadCallback<AdRewarded> done);

@@ -8,10 +8,6 @@
 namespace rt {
 
 class AdRewardedInterstitial : public AdFullScreen {
-    struct Key {
-        explicit Key() = default;
-    };
-
 public:
     AdRewardedInterstitial(Key, std::string unitId)
         : AdFullScreen("rewarded interstitial", std::move(unitId)) {}

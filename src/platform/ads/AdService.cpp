@@ -28,10 +28,8 @@ void AdService::setAppPauseOnBackground(bool on) {
 void AdService::setRequestConfig(const AdTargetingConfig& config) {
     auto net = AdNetwork::current("setRequestConfig");
     if (!net) return;
-    std::string devices;
-    for (const auto& d : config.testDeviceIds) devices += (devices.empty() ? "" : ",") + d;
     net->record(std::string("setRequestConfig childDirected=") + childDirectedName(config.childDirected) +
-                " testDevices=" + devices);
+                " testDevices=" + joinedWithCommas(config.testDeviceIds));
     net->setRequestConfig(config);
 }
 

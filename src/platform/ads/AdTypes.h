@@ -15,6 +15,13 @@ struct AdTargetingConfig {
     std::vector<std::string> testDeviceIds;
 };
 
+// "a,b,c", as calls are recorded.
+inline std::string joinedWithCommas(const std::vector<std::string>& items) {
+    std::string text;
+    for (const auto& item : items) text += (text.empty() ? "" : ",") + item;
+    return text;
+}
+
 // One ad request.
 struct AdQuery {
     std::vector<std::string> keywords;

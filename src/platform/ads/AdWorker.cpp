@@ -41,6 +41,7 @@ bool AdWorker::settle(std::chrono::milliseconds limit) {
     if (std::this_thread::get_id() == thread_.get_id()) return false;
     std::unique_lock lock(mutex_);
     jobs_.merge(held_);
+    if (idle()) return true; // most frames: nothing due, no need to wake the thread
     wake_.notify_one();
     return idle_.wait_for(lock, limit, [this] { return idle(); });
 }
