@@ -42,8 +42,11 @@ bool AdWorker::settle(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     jobs_.merge(held_);
     if (idle()) return true; // most frames: nothing due, no need to wake the thread
+    ++settling_;
     wake_.notify_one();
-    return idle_.wait_for(lock, limit, [this] { return idle(); });
+    bool settled = idle_.wait_for(lock, limit, [this] { return idle(); });
+    --settling_;
+    return settled;
 }
 
 void AdWorker::stop() {
@@ -62,8 +65,10 @@ void AdWorker::stop() {
 void AdWorker::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock,
-                   [this] { return stopping_ || (!jobs_.empty() && jobs_.begin()->first.first <= now_); });
+        // Only while someone settles, so that no job runs alongside the frame.
+        wake_.wait(lock, [this] {
+            return stopping_ || (settling_ > 0 && !jobs_.empty() && jobs_.begin()->first.first <= now_);
+        });
         if (stopping_) return;
         auto job = jobs_.extract(jobs_.begin());
         busy_ = true;

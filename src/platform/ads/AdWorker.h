@@ -1,8 +1,9 @@
 #pragma once
 // The ad network's own thread: jobs wait on a timeline that the frame moves forward and run in
 // the order they fall due (then the order they were scheduled). A job becomes eligible at the
-// first settle() after it was scheduled, so what a frame sees never depends on thread timing:
-// showing an ad and destroying it in the same frame always ends the same way.
+// first settle() after it was scheduled and runs only while a settle() waits for it, so what a
+// frame sees never depends on thread timing: showing an ad and destroying it in the same frame
+// always ends the same way, and no job runs alongside the frame.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -46,6 +47,7 @@ private:
     std::map<Key, std::function<void()>> held_; // scheduled since the last settle
     int64_t now_ = 0;
     uint64_t seq_ = 0;
+    int settling_ = 0; // callers waiting in settle()
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
