@@ -12,6 +12,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
+#include "platform/device/DesktopOpener.h"
+#include "platform/device/Device.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
 
@@ -168,6 +170,8 @@ int run(const Options& options, std::ostream& out, InputFeed& feed) {
 
     rt::Runtime runtime;
     game::registerGameClasses();
+    rt::Device& device = runtime.service<rt::Device>();
+    if (options.openLinks) device.setLinkOpener(std::make_unique<rt::DesktopOpener>());
     auto& settings = rt::Settings::current();
     settings.clear();
     std::string settingsFile = options.settings;
@@ -190,6 +194,7 @@ int run(const Options& options, std::ostream& out, InputFeed& feed) {
     for (int i = 0; i < frames; ++i) {
         player.feed(i * dt);
         runtime.step(dt);
+        if (device.quitRequested()) break;
     }
     int loadErrors = 0;
     for (const auto& line : rt::logLines()) loadErrors += line.rfind("load error: ", 0) == 0;
