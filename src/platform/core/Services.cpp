@@ -1,6 +1,7 @@
 #include "platform/core/Services.h"
 
 #include "platform/ads/AdNetwork.h"
+#include "platform/anim/AnimateService.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -18,6 +19,8 @@ void installServices(Runtime& runtime) {
     runtime.install<MainThreadQueue>(runtime);
     runtime.install<Device>(runtime);
     runtime.install<TweenService>();
+    // After the tweens: cross-fades, clips and animators, then sound and emitter timers.
+    runtime.install<AnimateService>(runtime);
 }
 
 } // namespace rt

@@ -1,3 +1,5 @@
+#include "platform/anim/ClipPlayer.h"
+#include "platform/anim/StateAnimator.h"
 #include "platform/draw/LineTrail.h"
 #include "platform/draw/MaskShape.h"
 #include "platform/draw/SpriteView.h"
@@ -10,6 +12,8 @@ void registerPlatformParts(Registry& registry) {
     registry.add<SpriteView>("SpriteView");
     registry.add<MaskShape>("MaskShape");
     registry.add<LineTrail>("LineTrail");
+    registry.add<ClipPlayer>("ClipPlayer");
+    registry.add<StateAnimator>("StateAnimator");
 }
 
 } // namespace rt
