@@ -4,6 +4,15 @@
 #include "platform/draw/MaskShape.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/reflect/Registry.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollView.h"
+#include "platform/ui/UiScrollbar.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/UiToggle.h"
 
 namespace rt {
 
@@ -12,6 +21,15 @@ void registerPlatformParts(Registry& registry) {
     registry.add<SpriteView>("SpriteView");
     registry.add<MaskShape>("MaskShape");
     registry.add<LineTrail>("LineTrail");
+    registry.add<UiCanvas>("UiCanvas");
+    registry.add<UiRect>("UiRect");
+    registry.add<UiImage>("UiImage");
+    registry.add<UiGroup>("UiGroup");
+    registry.add<UiText>("UiText");
+    registry.add<UiSlider>("UiSlider");
+    registry.add<UiScrollbar>("UiScrollbar");
+    registry.add<UiScrollView>("UiScrollView");
+    registry.add<UiToggle>("UiToggle");
     registry.add<ClipPlayer>("ClipPlayer");
     registry.add<StateAnimator>("StateAnimator");
 }
