@@ -1,5 +1,7 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/StateAnimator.h"
+#include "platform/audio/EffectEmitter.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/draw/LineTrail.h"
 #include "platform/draw/MaskShape.h"
 #include "platform/draw/SpriteView.h"
@@ -32,6 +34,8 @@ void registerPlatformParts(Registry& registry) {
     registry.add<UiToggle>("UiToggle");
     registry.add<ClipPlayer>("ClipPlayer");
     registry.add<StateAnimator>("StateAnimator");
+    registry.add<SoundSource>("SoundSource");
+    registry.add<EffectEmitter>("EffectEmitter");
 }
 
 } // namespace rt
