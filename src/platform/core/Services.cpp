@@ -5,6 +5,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/draw/ScreenService.h"
 #include "platform/net/WebService.h"
 #include "platform/tween/TweenService.h"
 
@@ -21,6 +22,7 @@ void installServices(Runtime& runtime) {
     runtime.install<TweenService>();
     // After the tweens: cross-fades, clips and animators, then sound and emitter timers.
     runtime.install<AnimateService>(runtime);
+    runtime.install<ScreenService>(runtime);
 }
 
 } // namespace rt
