@@ -3,6 +3,7 @@
 #include "Listener.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/tween/Tweens.h"
 #include "support/SceneFixture.h"
 
 using namespace rt;
@@ -19,9 +20,15 @@ struct Starter : Listener {
     }
     void Stop() { object().requirePart<ClipPlayer>().stop(); }
     void Again() { object().requirePart<ClipPlayer>().play(); }
+    void PlayRub() {
+        note("PlayRub");
+        object().requirePart<ClipPlayer>().play("rub");
+    }
     static void describe(Schema& s) {
         Listener::describe(s);
-        s.method("Stop", &Starter::Stop).method("Again", &Starter::Again);
+        s.method("Stop", &Starter::Stop)
+            .method("Again", &Starter::Again)
+            .method("PlayRub", &Starter::PlayRub);
     }
 };
 
@@ -63,6 +70,14 @@ TEST_F(Clips, EventsCallMethodsByNameWhenTheirTimeIsReached) {
     EXPECT_EQ(starter->got.back(), "end@32");
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->playCount("rub"), 1);
+}
+
+TEST_F(Clips, ClipsRunAfterTheTweensOfTheirFrame) {
+    tweenScale(player->object(), {{"scale", 2}, {"time", 0.05}, {"oncomplete", "PlayRub"}});
+    f.run(5);
+    ASSERT_EQ(starter->got.size(), 2u);
+    // Started by a tween's completion, the clip fires its first event in that same frame.
+    EXPECT_EQ(starter->got[1], "Hit" + starter->got[0].substr(7));
 }
 
 TEST_F(Clips, GameTimeDrivesClipsAndLoopsRepeatTheirEvents) {
