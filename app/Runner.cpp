@@ -14,6 +14,7 @@
 #include "platform/core/Settings.h"
 #include "platform/device/DesktopOpener.h"
 #include "platform/device/Device.h"
+#include "platform/draw/ScreenService.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
 
@@ -196,6 +197,7 @@ int run(const Options& options, std::ostream& out, InputFeed& feed) {
         runtime.step(dt);
         if (device.quitRequested()) break;
     }
+    if (!options.capture.empty() && !runtime.service<rt::ScreenService>().savePng(options.capture)) return 4;
     int loadErrors = 0;
     for (const auto& line : rt::logLines()) loadErrors += line.rfind("load error: ", 0) == 0;
     return loadErrors ? 2 : 0;
