@@ -12,6 +12,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
+#include "platform/device/DesktopOpener.h"
+#include "platform/device/Device.h"
+#include "platform/draw/ScreenService.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
 
@@ -168,6 +171,8 @@ int run(const Options& options, std::ostream& out, InputFeed& feed) {
 
     rt::Runtime runtime;
     game::registerGameClasses();
+    rt::Device& device = runtime.service<rt::Device>();
+    if (options.openLinks) device.setLinkOpener(std::make_unique<rt::DesktopOpener>());
     auto& settings = rt::Settings::current();
     settings.clear();
     std::string settingsFile = options.settings;
@@ -190,7 +195,9 @@ int run(const Options& options, std::ostream& out, InputFeed& feed) {
     for (int i = 0; i < frames; ++i) {
         player.feed(i * dt);
         runtime.step(dt);
+        if (device.quitRequested()) break;
     }
+    if (!options.capture.empty() && !runtime.service<rt::ScreenService>().savePng(options.capture)) return 4;
     int loadErrors = 0;
     for (const auto& line : rt::logLines()) loadErrors += line.rfind("load error: ", 0) == 0;
     return loadErrors ? 2 : 0;

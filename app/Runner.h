@@ -21,6 +21,7 @@ struct Options {
     double seconds = -1;
     double fps = 60;
     uint64_t seed = 42;
+    bool openLinks = true; // with the desktop's opener; otherwise only logged
 };
 
 // Reads the command line; on a bad option returns nothing and sets error.

@@ -32,6 +32,7 @@ struct RecordingFeed : InputFeed {
 };
 
 std::string runToText(Options o, InputFeed& feed, int* status = nullptr) {
+    o.openLinks = false;
     std::ostringstream out;
     int s = run(o, out, feed);
     if (status) *status = s;

@@ -81,9 +81,20 @@ void Runtime::step(double dtSeconds) {
 
 // The frame, in its fixed order of phases.
 void Runtime::stepNs(int64_t dtNs) {
+    uptimeNs_ += dtNs > 0 ? dtNs : 0;
     phase_ = Phase::FrameStart;
+    if (pausedByOverlay_) {
+        for (size_t i = 0; i < services_.size(); ++i)
+            if (services_[i]->runsWhilePaused()) services_[i]->frameStart();
+        phase_ = Phase::Idle;
+        return;
+    }
     clock_.advance(dtNs);
     forEachService(&RuntimeService::frameStart);
+    if (pausedByOverlay_) { // an overlay opened during phase 1: only its queue drain runs
+        phase_ = Phase::Idle;
+        return;
+    }
 
     phase_ = Phase::Begin;
     runBegin();

@@ -54,6 +54,15 @@ public:
     void stepNs(int64_t dtNs);
     Phase phase() const { return phase_; }
     uint64_t frame() const { return clock_.frame(); }
+    // Every nanosecond given to step(), paused frames included: a monotonic clock for expiries,
+    // untouched by the time scale.
+    int64_t uptimeNs() const { return uptimeNs_; }
+
+    // While set (a full-screen ad covers the game), a frame runs only the phase-1 work of the
+    // services that ask for it (the ad network, the main-thread queue): the game clock, hooks,
+    // timed calls and routines stand still.
+    void setPausedByOverlay(bool on) { pausedByOverlay_ = on; }
+    bool pausedByOverlay() const { return pausedByOverlay_; }
 
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
@@ -211,6 +220,8 @@ private:
     bool deferCreation_ = false;
     bool rethrowErrors_ = false;
     bool anyDying_ = false;
+    bool pausedByOverlay_ = false;
+    int64_t uptimeNs_ = 0;
     Phase phase_ = Phase::Idle;
     uint64_t creationCounter_ = 0;
     std::vector<std::string>* trace_ = nullptr;

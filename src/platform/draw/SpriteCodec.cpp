@@ -1,0 +1,133 @@
+#include "platform/draw/SpriteCodec.h"
+
+#include <map>
+#include <string>
+
+#include "platform/codec/ImageCodec.h"
+#include "platform/core/Fault.h"
+#include "platform/core/Files.h"
+
+namespace rt {
+
+using nlohmann::json;
+
+namespace {
+
+// Loaded assets by description, held weakly: a scene that names one file twice shares it.
+template <class T> class WeakCache {
+public:
+    std::shared_ptr<T> find(const std::string& key) {
+        auto it = items_.find(key);
+        return it == items_.end() ? nullptr : it->second.lock();
+    }
+    void put(const std::string& key, const std::shared_ptr<T>& item) {
+        std::erase_if(items_, [](const auto& kv) { return kv.second.expired(); });
+        items_[key] = item;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<T>> items_;
+};
+
+WeakCache<const TextureImage>& textures() {
+    static WeakCache<const TextureImage> cache;
+    return cache;
+}
+WeakCache<const SpriteAsset>& sprites() {
+    static WeakCache<const SpriteAsset> cache;
+    return cache;
+}
+
+struct Description {
+    std::string file;
+    Color color;
+    bool isRect = false;
+    int size[2] = {0, 0};
+    int rect[4] = {0, 0, -1, -1};
+    float pixelsPerUnit = 100;
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+void readInts(int* out, size_t n, const json& j, const char* what) {
+    if (!j.is_array() || j.size() != n) badField(what, j);
+    for (size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number_integer()) badField(what, j);
+        auto v = j[i].get<int64_t>();
+        if (v < 0 || v > kMaxImageSide)
+            badField(what + std::string(" within 0..") + std::to_string(kMaxImageSide), j);
+        out[i] = static_cast<int>(v);
+    }
+}
+
+Description describe(const json& j, LoadContext& ctx) {
+    Description d;
+    if (j.is_string()) {
+        d.file = j.get<std::string>();
+        return d;
+    }
+    if (!j.is_object()) badField("a sprite (null, a file name or an object)", j);
+    for (auto& [key, value] : j.items()) {
+        if (key == "file") {
+            if (!value.is_string()) badField("a file name", value);
+            d.file = value.get<std::string>();
+        } else if (key == "color") {
+            FieldCodec<Color>::read(d.color, value, ctx);
+            d.isRect = true;
+        } else if (key == "size") {
+            readInts(d.size, 2, value, "[width, height]");
+        } else if (key == "rect") {
+            readInts(d.rect, 4, value, "[x, y, width, height]");
+        } else if (key == "pixelsPerUnit") {
+            FieldCodec<float>::read(d.pixelsPerUnit, value, ctx);
+            if (!(d.pixelsPerUnit > 0)) badField("positive pixels per unit", value);
+        } else if (key == "pivot") {
+            FieldCodec<Vec2>::read(d.pivot, value, ctx);
+        } else {
+            throw LoadError("unknown sprite key \"" + key + "\"");
+        }
+    }
+    if (d.isRect == !d.file.empty()) throw LoadError("a sprite needs either \"file\" or \"color\"");
+    if (d.isRect && (d.size[0] <= 0 || d.size[1] <= 0))
+        throw LoadError("a coloured sprite needs a positive \"size\"");
+    return d;
+}
+
+std::shared_ptr<const TextureImage> loadTexture(const std::string& path) {
+    if (auto t = textures().find(path)) return t;
+    auto file = readFile(path);
+    if (!file) throw LoadError("cannot read " + path);
+    std::string error;
+    auto image = decodeImage({reinterpret_cast<const uint8_t*>(file->data()), file->size()}, &error);
+    if (!image) throw LoadError(path + ": " + error);
+    auto t = std::make_shared<const TextureImage>(std::move(*image));
+    textures().put(path, t);
+    return t;
+}
+
+SpritePtr build(const Description& d, const std::string& path) {
+    try {
+        if (d.isRect) return makeRectSprite(d.color, d.size[0], d.size[1], d.pixelsPerUnit, d.pivot);
+        auto texture = loadTexture(path);
+        IntRect r{d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
+        if (r.w < 0) r = {0, 0, texture->width(), texture->height()};
+        return std::make_shared<const SpriteAsset>(texture, r, d.pixelsPerUnit, d.pivot);
+    } catch (const SceneFault& e) {
+        throw LoadError(e.what());
+    }
+}
+
+} // namespace
+
+SpritePtr readSprite(const json& j, LoadContext& ctx) {
+    if (j.is_null()) return nullptr;
+    Description d = describe(j, ctx);
+    std::string path = d.isRect ? "" : ctx.assetPath(d.file);
+    // The key holds everything that makes two sprites differ.
+    std::string key = (d.isRect ? "color " : "file " + path + " ") + j.dump();
+    if (auto s = sprites().find(key)) return s;
+    SpritePtr s = build(d, path);
+    sprites().put(key, s);
+    return s;
+}
+
+} // namespace rt

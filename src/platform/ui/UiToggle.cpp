@@ -1,0 +1,17 @@
+#include "platform/ui/UiToggle.h"
+
+#include "platform/reflect/Schema.h"
+
+namespace rt {
+
+void UiToggle::setIsOn(bool on) {
+    if (isOn_ == on) return;
+    isOn_ = on;
+    changed_.emit();
+}
+
+void UiToggle::describe(Schema& s) {
+    s.field("isOn", &UiToggle::isOn_);
+}
+
+} // namespace rt
