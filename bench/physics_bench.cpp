@@ -39,14 +39,14 @@ void BM_PhysicsStep(benchmark::State& state) {
         if (touching) x -= 0.6f;
         o.setPosition({x, y, 0});
         if (i % 2 == 0) {
-            o.addPart<HitCircle>().radius = 0.3f;
+            o.addPart<HitCircle>().setRadius(0.3f);
         } else {
-            o.addPart<HitBox>().size = {0.5f, 0.5f};
+            o.addPart<HitBox>().setSize({0.5f, 0.5f});
             o.setLocalEulerAngles({0, 0, static_cast<float>(i % 90)});
         }
         auto& body = o.addPart<PhysicsBody2D>();
-        body.gravityScale = 0;
-        body.velocity = {random.randomFloat(-0.6f, 0.6f), random.randomFloat(-0.6f, 0.6f)};
+        body.setGravityScale(0);
+        body.setVelocity({random.randomFloat(-0.6f, 0.6f), random.randomFloat(-0.6f, 0.6f)});
         bodies.push_back(&body);
         if (touching || i % 40 == 0) counters.push_back(&o.addPart<Counter>());
     }
@@ -58,7 +58,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         world.fixedStep();
         // Back and forth, so that the layout holds: 0.05 units out and back each way.
         if (++steps % 5 == 0)
-            for (PhysicsBody2D* b : bodies) b->velocity = b->velocity * -1.f;
+            for (PhysicsBody2D* b : bodies) b->setVelocity(b->velocity() * -1.f);
     }
     int stays = 0;
     for (Counter* c : counters) stays += c->stays;

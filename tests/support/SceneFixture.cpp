@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/draw/ScreenService.h"
 #include "platform/draw/ViewCamera.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
@@ -16,7 +17,7 @@ SceneFixture::SceneFixture() {
     runtime.setRethrowErrors(true);
     runtime.clock().setFixedDeltaTime(dt);
     runtime.setDeferCreation(true);
-    ViewCamera::setScreenSize(1280, 720);
+    runtime.service<ScreenService>().setSize(1280, 720);
 }
 
 SceneFixture::~SceneFixture() {

@@ -1,79 +1,71 @@
 #include "platform/draw/ViewCamera.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/draw/ScreenService.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
 
 namespace {
-int g_width = 1280;
-int g_height = 720;
+ScreenService& screen() {
+    return Runtime::current().service<ScreenService>();
+}
 
-// The camera's mapping as plain numbers, so that a scene without a camera still maps.
-struct View {
+// A camera's view: centre x, y and depth z, half height, over the screen's pixels.
+struct Lens {
     Vec3 position;
     float size;
+    float width, height;
 };
 
-View viewOf(const ViewCamera* camera) {
-    if (!camera) return {{0, 0, 0}, 5};
-    return {camera->object().position(), camera->orthographicSize};
+Lens lensOf(Vec3 position, float size) {
+    const ScreenService& s = screen();
+    return {position, size, static_cast<float>(s.width()), static_cast<float>(s.height())};
 }
 
-Vec3 toWorld(const View& v, float px, float py, float depth) {
-    // A screen without area shows nothing: every pixel is the camera's centre.
-    if (g_width <= 0 || g_height <= 0) return {v.position.x, v.position.y, v.position.z + depth};
-    float w = static_cast<float>(g_width), h = static_cast<float>(g_height);
-    return {v.position.x + (px / w - 0.5f) * 2.f * v.size * w / h,
-            v.position.y + (py / h - 0.5f) * 2.f * v.size, v.position.z + depth};
+Lens mainLens() {
+    ScreenView view = screen().view();
+    ViewCamera* camera = ViewCamera::main();
+    float z = camera ? camera->object().position().z : 0;
+    return lensOf({view.centre.x, view.centre.y, z}, view.orthographicSize);
 }
 
-Vec2 toScreen(const View& v, Vec3 world) {
-    float w = static_cast<float>(g_width), h = static_cast<float>(g_height);
-    if (g_width <= 0 || g_height <= 0 || v.size == 0.f) return {w / 2, h / 2};
-    return {(world.x - v.position.x) * h / (2.f * v.size) + w / 2,
-            (world.y - v.position.y) * h / (2.f * v.size) + h / 2};
+Vec3 toWorld(const Lens& l, Vec2 px, float depth) {
+    return {l.position.x + (px.x / l.width - 0.5f) * 2.f * l.size * l.width / l.height,
+            l.position.y + (px.y / l.height - 0.5f) * 2.f * l.size, l.position.z + depth};
+}
+
+Vec2 toScreen(const Lens& l, Vec3 world) {
+    // A camera of size 0 sees one point, which fills the screen.
+    if (l.size == 0.f) return {l.width / 2, l.height / 2};
+    float k = l.height / (2.f * l.size);
+    return {(world.x - l.position.x) * k + l.width / 2, (world.y - l.position.y) * k + l.height / 2};
 }
 } // namespace
 
 Vec3 ViewCamera::screenToWorld(float px, float py, float depth) const {
-    return toWorld(viewOf(this), px, py, depth);
+    return toWorld(lensOf(object().position(), orthographicSize_), {px, py}, depth);
 }
 
 Vec2 ViewCamera::worldToScreen(Vec3 world) const {
-    return toScreen(viewOf(this), world);
+    return toScreen(lensOf(object().position(), orthographicSize_), world);
 }
 
 ViewCamera* ViewCamera::main() {
-    Runtime& rt = Runtime::current();
-    if (SceneObject* o = rt.findObject("Main Camera"))
-        if (auto* cam = o->getPart<ViewCamera>()) return cam;
-    return rt.findFirstOfType<ViewCamera>();
-}
-
-int ViewCamera::screenWidth() {
-    return g_width;
-}
-
-int ViewCamera::screenHeight() {
-    return g_height;
-}
-
-void ViewCamera::setScreenSize(int width, int height) {
-    g_width = width;
-    g_height = height;
+    SceneObject* o = Runtime::current().findObject("Main Camera");
+    return o ? o->getPart<ViewCamera>() : nullptr;
 }
 
 void ViewCamera::describe(Schema& s) {
-    s.field("orthographicSize", &ViewCamera::orthographicSize);
+    s.field("orthographicSize", &ViewCamera::orthographicSize_);
 }
 
 Vec3 screenToWorldPoint(Vec2 screen, float depth) {
-    return toWorld(viewOf(ViewCamera::main()), screen.x, screen.y, depth);
+    return toWorld(mainLens(), screen, depth);
 }
 
 Vec2 worldToScreenPoint(Vec3 world) {
-    return toScreen(viewOf(ViewCamera::main()), world);
+    return toScreen(mainLens(), world);
 }
 
 Vec2 screenPointOf(const SceneObject& object) {

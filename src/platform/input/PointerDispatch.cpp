@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "platform/core/Runtime.h"
+#include "platform/draw/SpriteView.h"
 #include "platform/input/HookDelivery.h"
 #include "platform/input/PointerInput.h"
-#include "platform/input/SortingOrderSource.h"
 #include "platform/input/TreeOrder.h"
 #include "platform/physics/HitArea.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,6 +13,15 @@
 namespace rt {
 
 namespace {
+// The sorting order of the nearest enabled sprite on the object or an ancestor; a sprite that
+// is switched off shows nothing, so it puts nothing in front.
+std::optional<int> frontOrderOf(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        for (SpriteView* sprite : o->getParts<SpriteView>())
+            if (sprite->enabled()) return sprite->sortingOrder();
+    return std::nullopt;
+}
+
 bool inFront(const SceneObject& a, std::optional<int> orderA, const SceneObject& b,
              std::optional<int> orderB) {
     if (orderA != orderB) return orderA > orderB; // an empty optional is below every order

@@ -6,7 +6,7 @@ namespace rt {
 
 Vec2 HitArea::centerInWorld() const {
     const SceneObject& o = object();
-    return (offset == Vec2{} ? o.position() : o.transformPoint({offset.x, offset.y, 0})).xy();
+    return (offset_ == Vec2{} ? o.position() : o.transformPoint({offset_.x, offset_.y, 0})).xy();
 }
 
 } // namespace rt

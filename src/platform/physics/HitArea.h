@@ -11,9 +11,12 @@ namespace rt {
 
 class HitArea : public ScenePart {
 public:
-    Vec2 offset;
+    // In the object's own space: turned and scaled with it.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset) { offset_ = offset; }
     // Triggers report overlaps; two solid areas report contacts.
-    bool isTrigger = true;
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool on) { isTrigger_ = on; }
 
     // The area where the object stands now.
     virtual Shape2D worldShape() const = 0;
@@ -23,6 +26,9 @@ public:
 protected:
     // The offset placed in the world with the object.
     Vec2 centerInWorld() const;
+
+    Vec2 offset_;
+    bool isTrigger_ = true;
 
 private:
     friend class PhysicsWorld;

@@ -16,12 +16,12 @@ Shape2D HitBox::worldShape() const {
     Vec2 x{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)};
     float len = std::sqrt(x.x * x.x + x.y * x.y);
     Vec2 axis = len > 1e-6f ? Vec2{x.x / len, x.y / len} : Vec2{1, 0};
-    Vec2 half{size.x * std::fabs(scale.x) * 0.5f, size.y * std::fabs(scale.y) * 0.5f};
+    Vec2 half{size_.x * std::fabs(scale.x) * 0.5f, size_.y * std::fabs(scale.y) * 0.5f};
     return Shape2D::box(centerInWorld(), axis, half);
 }
 
 void HitBox::describe(Schema& s) {
-    s.field("size", &HitBox::size).field("offset", &HitBox::offset).field("isTrigger", &HitBox::isTrigger);
+    s.field("size", &HitBox::size_).field("offset", &HitBox::offset_).field("isTrigger", &HitBox::isTrigger_);
 }
 
 } // namespace rt

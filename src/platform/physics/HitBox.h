@@ -8,10 +8,14 @@ class Schema;
 
 class HitBox : public HitArea {
 public:
-    Vec2 size{1, 1};
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) { size_ = size; }
 
     Shape2D worldShape() const override;
     static void describe(Schema& s);
+
+private:
+    Vec2 size_{1, 1};
 };
 
 } // namespace rt

@@ -10,13 +10,13 @@ namespace rt {
 
 Shape2D HitCircle::worldShape() const {
     Vec3 scale = object().lossyScale();
-    return Shape2D::circle(centerInWorld(), radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    return Shape2D::circle(centerInWorld(), radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 void HitCircle::describe(Schema& s) {
-    s.field("radius", &HitCircle::radius)
-        .field("offset", &HitCircle::offset)
-        .field("isTrigger", &HitCircle::isTrigger);
+    s.field("radius", &HitCircle::radius_)
+        .field("offset", &HitCircle::offset_)
+        .field("isTrigger", &HitCircle::isTrigger_);
 }
 
 } // namespace rt

@@ -8,10 +8,14 @@ class Schema;
 
 class HitCircle : public HitArea {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius) { radius_ = radius; }
 
     Shape2D worldShape() const override;
     static void describe(Schema& s);
+
+private:
+    float radius_ = 0.5f;
 };
 
 } // namespace rt

@@ -16,9 +16,9 @@ const PhysicsBody2D* PhysicsBody2D::nearest(const SceneObject& object) {
 }
 
 void PhysicsBody2D::describe(Schema& s) {
-    s.field("simulated", &PhysicsBody2D::simulated)
-        .field("gravityScale", &PhysicsBody2D::gravityScale)
-        .field("velocity", &PhysicsBody2D::velocity);
+    s.field("simulated", &PhysicsBody2D::simulated_)
+        .field("gravityScale", &PhysicsBody2D::gravityScale_)
+        .field("velocity", &PhysicsBody2D::velocity_);
 }
 
 } // namespace rt

@@ -88,10 +88,10 @@ void PhysicsWorld::fixedStep() {
 void PhysicsWorld::moveBodies(float dt) {
     for (PhysicsBody2D* body : bodies_) {
         SceneObject& o = body->object();
-        if (!body->enabled() || body->dying() || !body->simulated || !takesPart(o)) continue;
-        body->velocity = body->velocity + gravity * (body->gravityScale * dt);
-        if (body->velocity.x != 0 || body->velocity.y != 0)
-            o.setPosition(o.position() + Vec3(body->velocity * dt));
+        if (!body->enabled() || body->dying() || !body->simulated() || !takesPart(o)) continue;
+        Vec2 v = body->velocity() + gravity_ * (body->gravityScale() * dt);
+        body->setVelocity(v);
+        if (v.x != 0 || v.y != 0) o.setPosition(o.position() + Vec3(v * dt));
     }
 }
 
@@ -110,7 +110,7 @@ void PhysicsWorld::collect() {
         // An area placed at no number (a NaN position) meets nothing.
         Bounds2D b = shape.bounds();
         if (std::isnan(b.minX + b.maxX + b.minY + b.maxY)) continue;
-        entries_.push_back({area, &o, area->creationId(), shape, b, area->isTrigger});
+        entries_.push_back({area, &o, area->creationId(), shape, b, area->isTrigger()});
     }
 }
 

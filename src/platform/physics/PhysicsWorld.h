@@ -17,7 +17,9 @@ class SceneObject;
 
 class PhysicsWorld : public RuntimeService {
 public:
-    Vec2 gravity{0, -9.81f};
+    // World units per second squared.
+    Vec2 gravity() const { return gravity_; }
+    void setGravity(Vec2 g) { gravity_ = g; }
 
     // Every hit area attached to an object (any scene, active or not), in creation order.
     const std::vector<HitArea*>& areas() const { return areas_; }
@@ -39,6 +41,7 @@ private:
     void endLostTouches(const std::vector<Touch>& now);
     static void sendEnd(const Touch& t);
 
+    Vec2 gravity_{0, -9.81f};
     std::vector<HitArea*> areas_;
     std::vector<PhysicsBody2D*> bodies_;
     std::vector<AreaEntry> entries_;

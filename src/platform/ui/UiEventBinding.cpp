@@ -7,18 +7,18 @@
 namespace rt {
 
 bool UiEventBinding::takesUiEvent(UiEventKind kind) const {
-    return std::any_of(entries.begin(), entries.end(),
+    return std::any_of(entries_.begin(), entries_.end(),
                        [kind](const UiEventEntry& e) { return e.event == kind; });
 }
 
 void UiEventBinding::uiEvent(const UiPointerEvent& event) {
     // By index: a call may change the entries.
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].event == event.kind) entries[i].listeners.invoke();
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].event == event.kind) entries_[i].listeners.invoke();
 }
 
 void UiEventBinding::describe(Schema& s) {
-    s.field("entries", &UiEventBinding::entries);
+    s.field("entries", &UiEventBinding::entries_);
 }
 
 void FieldCodec<UiEventEntry>::read(UiEventEntry& v, const nlohmann::json& j, LoadContext& ctx) {

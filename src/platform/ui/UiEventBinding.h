@@ -22,12 +22,16 @@ struct UiEventEntry {
 
 class UiEventBinding : public ScenePart, public UiPointerHandler {
 public:
-    std::vector<UiEventEntry> entries;
+    std::vector<UiEventEntry>& entries() { return entries_; }
+    const std::vector<UiEventEntry>& entries() const { return entries_; }
 
     bool takesUiEvent(UiEventKind kind) const override;
     void uiEvent(const UiPointerEvent& event) override;
 
     static void describe(Schema& s);
+
+private:
+    std::vector<UiEventEntry> entries_;
 };
 
 template <> struct FieldCodec<UiEventEntry> {

@@ -1,13 +1,21 @@
 #include "platform/ui/UiEventSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Runtime.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/TreeOrder.h"
-#include "platform/ui/UiGate.h"
-#include "platform/ui/UiHitTarget.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiPointerHandler.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollbar.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/UiToggle.h"
 
 namespace rt {
 
@@ -49,12 +57,44 @@ SceneObject* nearestDragTaker(SceneObject* from) {
     return nullptr;
 }
 
+bool selectable(const ScenePart& p) {
+    return usable(p) && (dynamic_cast<const UiButton*>(&p) || dynamic_cast<const UiToggle*>(&p) ||
+                         dynamic_cast<const UiSlider*>(&p) || dynamic_cast<const UiScrollbar*>(&p));
+}
+
 SceneObject* nearestSelectable(SceneObject* from) {
     for (SceneObject* o = from; o; o = o->parent())
-        for (auto& p : o->parts())
-            if (auto* h = dynamic_cast<const UiPointerHandler*>(p.get()); h && usable(*p) && h->selectable())
-                return o;
+        if (std::any_of(o->parts().begin(), o->parts().end(), [](auto& p) { return selectable(*p); }))
+            return o;
     return nullptr;
+}
+
+bool raycastTarget(const ScenePart& p) {
+    if (auto* image = dynamic_cast<const UiImage*>(&p)) return image->raycastTarget();
+    return static_cast<const UiText&>(p).raycastTarget();
+}
+
+// Inside the element's rectangle as placed in the world (turned or not); one without area
+// holds no point.
+bool rectHolds(const SceneObject& o, Vec2 p) {
+    const UiRect* rect = o.getPart<UiRect>();
+    if (!rect) return false;
+    std::array<Vec3, 4> c = rect->worldCorners();
+    float area = 0;
+    bool below = false, above = false;
+    for (size_t i = 0; i < 4; ++i) {
+        Vec2 a = c[i].xy(), b = c[(i + 1) % 4].xy();
+        float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        below = below || side < 0;
+        above = above || side > 0;
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area != 0 && !(below && above);
+}
+
+int canvasOrder(const SceneObject& o) {
+    const UiCanvas* canvas = o.getPartInParent<UiCanvas>();
+    return canvas ? canvas->sortingOrder() : 0;
 }
 } // namespace
 
@@ -63,22 +103,22 @@ Ref<SceneObject> selectedUiObject() {
 }
 
 void UiEventSystem::partAdded(ScenePart& part) {
-    if (auto* t = dynamic_cast<UiHitTarget*>(&part)) elements_.push_back({&part, t});
+    if (dynamic_cast<UiImage*>(&part) || dynamic_cast<UiText*>(&part)) elements_.push_back(&part);
 }
 
 void UiEventSystem::partRemoved(ScenePart& part) {
-    std::erase_if(elements_, [&](const Element& e) { return e.part == &part; });
+    std::erase(elements_, &part);
 }
 
 SceneObject* UiEventSystem::elementAt(Vec2 world) const {
     SceneObject* best = nullptr;
     int bestOrder = 0;
-    for (const Element& e : elements_) {
-        SceneObject& o = e.part->object();
-        if (!usable(*e.part) || !e.target->raycastTarget() || !e.target->containsWorldPoint(world)) continue;
-        int order = e.target->canvasSortingOrder();
+    for (ScenePart* e : elements_) {
+        SceneObject& o = e->object();
+        if (!usable(*e) || !raycastTarget(*e) || !rectHolds(o, world)) continue;
+        int order = canvasOrder(o);
         if (best && (order < bestOrder || (order == bestOrder && !laterInTree(o, *best)))) continue;
-        if (!uiGateFlagsAt(o).blocksPointer) continue;
+        if (!UiGroup::effectOn(o).blocksPointer) continue;
         best = &o;
         bestOrder = order;
     }
@@ -114,7 +154,7 @@ void UiEventSystem::moveWhileHeld() {
     if (!dragTo_) return;
     if (!dragging_) {
         Vec2 d = pointerInput().position() - pressScreen_;
-        if (d.x * d.x + d.y * d.y < dragThreshold * dragThreshold) return;
+        if (d.x * d.x + d.y * d.y < dragThreshold_ * dragThreshold_) return;
         // The drag's object is fixed from here on; it hears the drag even if it stops taking
         // the pointer, and the press no longer clicks.
         dragging_ = true;

@@ -4,6 +4,10 @@
 // pointer-up, click and drag events; moves while held begin and continue the drag; the
 // release sends pointer-up, then the click (when released over the same clickable without a
 // drag), then end-drag. UI never blocks the world hooks.
+//
+// The element under the pointer is the front-most enabled UiImage or UiText with its raycast
+// target on, whose UiRect holds the point and whose groups block the pointer; front is the
+// higher sorting order of its canvas, then the later object in tree order.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -15,17 +19,17 @@ namespace rt {
 
 class SceneObject;
 class ScenePart;
-class UiHitTarget;
 
 class UiEventSystem : public RuntimeService {
 public:
     // Pixels the pointer must travel from the press before a drag begins (0: any move).
-    float dragThreshold = 0;
+    float dragThreshold() const { return dragThreshold_; }
+    void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
     // The selectable pressed last, else that press's element; kept until the next UI press.
     const Ref<SceneObject>& selected() const { return selected_; }
 
-    // The front-most element under a world point that takes the pointer, or null.
+    // The element under a world point, or null.
     SceneObject* elementAt(Vec2 world) const;
 
     void pointerPhase() override;
@@ -38,11 +42,8 @@ private:
     void release();
     void send(const Ref<SceneObject>& to, UiEventKind kind);
 
-    struct Element {
-        ScenePart* part;
-        UiHitTarget* target;
-    };
-    std::vector<Element> elements_;
+    float dragThreshold_ = 0;
+    std::vector<ScenePart*> elements_; // every UiImage and UiText
     Ref<SceneObject> selected_;
     // The current UI press.
     bool pressing_ = false, dragging_ = false;

@@ -45,8 +45,8 @@ TEST_F(Bound, SceneDataListenersRunInOrderWithTheirConstants) {
         {"target": "hub", "part": "Receiver", "method": "Say", "arg": "LoadNext"},
         {"target": "hub", "part": "Receiver", "method": "Take", "arg": {"object": "btn"}},
         {"target": "hub", "part": "Receiver", "method": "Take", "arg": {"object": null}}])"));
-    EXPECT_EQ(btn().onClick.boundCount(), 7);
-    btn().onClick.invoke();
+    EXPECT_EQ(btn().onClick().boundCount(), 7);
+    btn().onClick().invoke();
     EXPECT_EQ(hub().calls,
               (Trace{"Note", "Flag True", "Count -1", "Scale 2", "Say LoadNext", "Take btn", "Take none"}));
 }
@@ -78,10 +78,10 @@ TEST_F(Bound, GoneTargetsAreSkippedAndArraysAreIndexedSafely) {
     ASSERT_TRUE(load(R"([{"target": "hub", "part": "Receiver", "method": "Note"}])"));
     SceneObject& hub = *f.runtime.findObject("hub");
     f.runtime.destroy(hub);
-    btn().onClick.invoke(); // dying: skipped without a word
+    btn().onClick().invoke(); // dying: skipped without a word
     EXPECT_EQ(f.logCount("bound call"), 0);
     f.run(1);
-    btn().onClick.invoke();
+    btn().onClick().invoke();
     EXPECT_TRUE(f.logHas("bound call Receiver.Note: target hub is gone"));
 
     auto& steps = f.object("steps").with<Steps>().part();
@@ -100,7 +100,7 @@ TEST_F(Bound, EntriesAndCopiesPointIntoTheCopy) {
     ASSERT_TRUE(f.runtime.loadSceneNow("s"));
     SceneObject& copy = f.runtime.spawn(*f.runtime.findObject("root"), {0, 0, 0});
     copy.child(0).name = "itemCopy";
-    auto& entry = copy.child(0).getPart<UiEventBinding>()->entries.at(0);
+    auto& entry = copy.child(0).getPart<UiEventBinding>()->entries().at(0);
     EXPECT_EQ(entry.event, UiEventKind::BeginDrag);
     entry.listeners.invoke();
     EXPECT_EQ(copy.child(1).getPart<Receiver>()->calls, (Trace{"Take itemCopy"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/draw/ScreenService.h"
 #include "platform/draw/ViewCamera.h"
 #include "support/SceneFixture.h"
 
@@ -24,7 +25,7 @@ TEST(Camera, ScreenToWorldFollowsTheCameraAndItsSize) {
     expectNear(cam.screenToWorld(0, 0, 10), {-5.f * 1280 / 720, -5, 0});
 
     camObj.setPosition({3, -2, -10});
-    cam.orthographicSize = 0.1f;
+    cam.setOrthographicSize(0.1f);
     expectNear(cam.screenToWorld(960, 540, 0), {3 + 0.05f * 1280 / 720, -2 + 0.05f, -10});
     Vec2 back = cam.worldToScreen({3 + 0.05f * 1280 / 720, -2 + 0.05f, 7});
     EXPECT_NEAR(back.x, 960, 1e-2);
@@ -36,14 +37,17 @@ TEST(Camera, ScreenToWorldFollowsTheCameraAndItsSize) {
     expectNear(screenToWorldPoint({640, 360}, 100), {3, -2, 90});
 }
 
-TEST(Camera, ScreenSizeIsConfigurableAndAnEmptyScreenMapsToTheCentre) {
+TEST(Camera, TheScreenGivesTheSizeAndTheViewWithoutACamera) {
     SceneFixture f;
+    ScreenService& screen = f.runtime.service<ScreenService>();
+    screen.setSize(1080, 1920);
+    // No camera: the screen's own view at the origin.
+    expectNear(screenToWorldPoint({1080, 1920}, 3), {5.f * 1080 / 1920, 5, 3});
     auto& cam = f.object("Main Camera").at({1, 1, 0}).with<ViewCamera>().part();
-    ViewCamera::setScreenSize(1080, 1920);
     expectNear(cam.screenToWorld(1080, 1920, 0), {1 + 5.f * 1080 / 1920, 6, 0});
-    ViewCamera::setScreenSize(0, 1920);
-    expectNear(cam.screenToWorld(500, 500, 0), {1, 1, 0});
-    cam.orthographicSize = 0;
-    Vec2 centre = cam.worldToScreen({4, 4, 0});
-    EXPECT_EQ(centre.y, 960);
+    // What the screen draws is what the camera shows.
+    cam.setOrthographicSize(7.6f);
+    EXPECT_EQ(screen.view().orthographicSize, 7.6f);
+    cam.setOrthographicSize(0);
+    EXPECT_EQ(cam.worldToScreen({4, 4, 0}).y, 960);
 }

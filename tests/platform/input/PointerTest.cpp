@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeParts.h"
+#include "platform/draw/SpriteView.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerDispatch.h"
 #include "platform/input/PointerInput.h"
@@ -21,14 +21,13 @@ SceneObject& tool(SceneFixture& f, const std::string& name, std::optional<int> o
     SceneObject& o = f.object(name, parent);
     o.addPart<HitBox>();
     o.addPart<HookProbe>().label = name;
-    if (order) o.addPart<FakeSprite>().sortingOrder = *order;
+    if (order) o.addPart<SpriteView>().setSortingOrder(*order);
     return o;
 }
 
 struct Pointer : ::testing::Test {
     SceneFixture f;
     HookTrace trace;
-    FakeSpriteOrders orders;
 };
 } // namespace
 
@@ -48,7 +47,7 @@ TEST(PressRouting, TheFrontAreaWins) {
         {"the nearest sprite may sit on an ancestor",
          [](SceneFixture& f) {
              SceneObject& holder = f.object("holder");
-             holder.addPart<FakeSprite>().sortingOrder = 4;
+             holder.addPart<SpriteView>().setSortingOrder(4);
              tool(f, "inner", {}, &holder), tool(f, "other", 2);
          },
          "inner"},
@@ -66,7 +65,6 @@ TEST(PressRouting, TheFrontAreaWins) {
     for (const Case& c : cases) {
         SceneFixture f;
         HookTrace trace;
-        FakeSpriteOrders orders;
         c.build(f);
         f.press(kCentre);
         EXPECT_EQ(trace.take(), Trace{std::string(c.winner) + ".press"}) << c.what;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "FakeParts.h"
 #include "Receiver.h"
 #include "platform/physics/HitBox.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiEventBinding.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "support/HookProbe.h"
 #include "support/SceneFixture.h"
 
@@ -13,20 +16,20 @@ using namespace rt::test;
 using Trace = std::vector<std::string>;
 
 namespace {
-// A UI element: a 2 x 2 image at a world point, drawn in a canvas order.
+// A UI element: a 2 x 2 image at a world point, on a canvas of the given order.
 SceneObject& element(SceneFixture& f, const std::string& name, Vec3 at = {}, SceneObject* parent = nullptr,
                      int canvasOrder = 0) {
     SceneObject& o = f.object(name, parent).at(at);
-    auto& img = o.addPart<FakeImage>();
-    img.size = {2, 2};
-    img.canvasOrder = canvasOrder;
+    o.addPart<UiRect>().setSize({2, 2});
+    o.addPart<UiImage>();
+    if (canvasOrder) o.addPart<UiCanvas>().setSortingOrder(canvasOrder);
     return o;
 }
 
 UiButton& button(SceneFixture& f, Receiver& to, const std::string& name, Vec3 at = {},
                  SceneObject* parent = nullptr, int canvasOrder = 0) {
     auto& b = element(f, name, at, parent, canvasOrder).addPart<UiButton>();
-    b.onClick.add(to.object(), "Receiver", "Picked");
+    b.onClick().add(to.object(), "Receiver", "Picked");
     return b;
 }
 
@@ -40,8 +43,8 @@ struct Ui : ::testing::Test {
 TEST_F(Ui, AClickRunsTheButtonAndSelectsIt) {
     SceneObject& grid = element(f, "grid", {0, 0}, nullptr);
     UiButton& three = button(f, to, "3", {0, 0}, &grid);
-    three.onClick.add(to.object(), "Receiver", "Count", -2);
-    three.onClick.add(to.object(), "Receiver", "Say", std::string("level2"));
+    three.onClick().add(to.object(), "Receiver", "Count", -2);
+    three.onClick().add(to.object(), "Receiver", "Say", std::string("level2"));
     f.clickUi(three.object());
     EXPECT_EQ(to.calls, (Trace{"Picked 3", "Count -2", "Say level2"}));
     // Kept as a Ref: readable once its object is deactivated, and kept by a press on no UI.
@@ -70,13 +73,13 @@ TEST(UiButtons, AClickNeedsAnEnabledInteractableButtonReleasedOverIt) {
          false},
         {"not interactable",
          [](UiButton& b, SceneFixture& f) {
-             b.interactable = false;
+             b.setInteractable(false);
              f.clickUi(b.object());
          },
          false},
         {"group not interactable",
          [](UiButton& b, SceneFixture& f) {
-             b.object().parent()->getPart<FakeGroup>()->canInteract = false;
+             b.object().parent()->getPart<UiGroup>()->setInteractable(false);
              f.clickUi(b.object());
          },
          false},
@@ -100,7 +103,7 @@ TEST(UiButtons, AClickNeedsAnEnabledInteractableButtonReleasedOverIt) {
         Registry::instance().add<Receiver>("Receiver");
         Receiver& to = f.object("controller").with<Receiver>().part();
         SceneObject& panel = f.object("panel");
-        panel.addPart<FakeGroup>();
+        panel.addPart<UiGroup>();
         UiButton& b = button(f, to, "btn", {}, &panel);
         c.change(b, f);
         EXPECT_EQ(to.calls.size(), c.clicks ? 1u : 0u) << c.what;
@@ -113,20 +116,20 @@ TEST_F(Ui, TheFrontElementHidesWhatIsBehind) {
     // Later in the tree but lower in canvas order, and one that lets the pointer through.
     button(f, to, "low", {0, 0}, nullptr, 0);
     SceneObject& glass = element(f, "glass", {0, 0}, nullptr, 5);
-    glass.getPart<FakeImage>()->raycast = false;
+    glass.getPart<UiImage>()->setRaycastTarget(false);
     SceneObject& veil = element(f, "veil", {0, 0}, nullptr, 6);
-    veil.addPart<FakeGroup>().blocks = false;
+    veil.addPart<UiGroup>().setBlocksPointer(false);
     f.clickUi(*f.runtime.findObject("back"));
     EXPECT_EQ(to.calls, (Trace{"Picked front"}));
 }
 
 TEST_F(Ui, BindingEntriesFollowThePressAndTheDragKeepsItsObject) {
     SceneObject& item = element(f, "item");
-    auto& group = item.addPart<FakeGroup>();
+    auto& group = item.addPart<UiGroup>();
     auto& binding = item.addPart<UiEventBinding>();
     auto entry = [&](UiEventKind kind, const std::string& say) {
-        binding.entries.push_back({kind, {}});
-        binding.entries.back().listeners.add(to.object(), "Receiver", "Say", say);
+        binding.entries().push_back({kind, {}});
+        binding.entries().back().listeners.add(to.object(), "Receiver", "Say", say);
     };
     entry(UiEventKind::PointerDown, "down");
     entry(UiEventKind::EndDrag, "endDragZoom");
@@ -141,7 +144,7 @@ TEST_F(Ui, BindingEntriesFollowThePressAndTheDragKeepsItsObject) {
     f.press(item);
     f.drag(Vec2{700, 400});
     // Hidden and not taking the pointer, the dragged item still hears its drag.
-    group.blocks = false;
+    group.setBlocksPointer(false);
     f.drag(Vec2{1000, 100});
     f.run(1); // held still: no drag event
     f.release();

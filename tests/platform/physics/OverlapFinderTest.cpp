@@ -30,11 +30,11 @@ std::vector<AreaEntry> layout(SceneFixture& f, Random& random, int count, float 
         HitArea* area = nullptr;
         if (i % 2) {
             auto& box = o.addPart<HitBox>();
-            box.size = {size, size * 0.5f};
+            box.setSize({size, size * 0.5f});
             area = &box;
         } else {
             auto& circle = o.addPart<HitCircle>();
-            circle.radius = size / 2;
+            circle.setRadius(size / 2);
             area = &circle;
         }
         Shape2D shape = area->worldShape();

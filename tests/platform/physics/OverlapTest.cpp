@@ -19,7 +19,7 @@ struct OverlapScene {
     HookProbe& area(const std::string& name, Vec3 at, bool body = false, SceneObject* parent = nullptr) {
         auto o = f.object(name, parent).at(at);
         o->addPart<HitCircle>();
-        if (body) o->addPart<PhysicsBody2D>().gravityScale = 0;
+        if (body) o->addPart<PhysicsBody2D>().setGravityScale(0);
         auto& probe = o->addPart<HookProbe>();
         probe.label = name;
         return probe;
@@ -104,14 +104,14 @@ TEST(Overlap, PairsNeedABodyThatIsNotShared) {
         {"two areas under the same body",
          [](OverlapScene& t) {
              SceneObject& holder = t.f.object("holder");
-             holder.addPart<PhysicsBody2D>().gravityScale = 0;
+             holder.addPart<PhysicsBody2D>().setGravityScale(0);
              t.area("a", {0, 0}, false, &holder), t.area("b", {0.2f, 0}, false, &holder);
          },
          false},
         {"a child's own body beats the shared one",
          [](OverlapScene& t) {
              SceneObject& holder = t.f.object("holder");
-             holder.addPart<PhysicsBody2D>().gravityScale = 0;
+             holder.addPart<PhysicsBody2D>().setGravityScale(0);
              t.area("a", {0, 0}, true, &holder), t.area("b", {0.2f, 0}, false, &holder);
          },
          true},
@@ -172,7 +172,7 @@ TEST_F(Overlaps, PairsGoInCreationOrderWhateverTheTree) {
 TEST_F(Overlaps, SolidAreasTouchAsContactsAfterTheOverlaps) {
     auto solid = [&](const std::string& name, Vec3 at, bool body) {
         HookProbe& p = area(name, at, body);
-        p.object().getPart<HitCircle>()->isTrigger = false;
+        p.object().getPart<HitCircle>()->setTrigger(false);
     };
     solid("wall", {0, 0}, true);
     solid("stone", {0.3f, 0}, false);
@@ -216,10 +216,10 @@ TEST(Bodies, SimulatedBodiesFallWithTheirGravityScale) {
     for (const Case& c : cases) {
         SceneFixture g;
         auto& body = g.object("ball").with<PhysicsBody2D>().part();
-        body.simulated = c.simulated;
-        body.gravityScale = c.gravityScale;
+        body.setSimulated(c.simulated);
+        body.setGravityScale(c.gravityScale);
         g.run(3);
         EXPECT_NEAR(body.object().position().y, c.expectedY, 1e-6) << c.gravityScale << " " << c.simulated;
-        EXPECT_NEAR(body.velocity.y, c.simulated ? -9.81f * c.gravityScale * 3 / 60 : 0, 1e-5);
+        EXPECT_NEAR(body.velocity().y, c.simulated ? -9.81f * c.gravityScale * 3 / 60 : 0, 1e-5);
     }
 }

@@ -23,14 +23,14 @@ SceneObject& placed(SceneFixture& f, const Place& p) {
 
 Shape2D box(SceneFixture& f, const Place& p, Vec2 size = {2, 2}, Vec2 offset = {}) {
     auto& b = placed(f, p).addPart<HitBox>();
-    b.size = size;
-    b.offset = offset;
+    b.setSize(size);
+    b.setOffset(offset);
     return b.worldShape();
 }
 
 Shape2D circle(SceneFixture& f, const Place& p, float radius) {
     auto& c = placed(f, p).addPart<HitCircle>();
-    c.radius = radius;
+    c.setRadius(radius);
     return c.worldShape();
 }
 } // namespace
