@@ -94,13 +94,6 @@ void BoundEvent::add(SceneObject& target, std::string partType, std::string meth
     listeners.push_back({target, std::move(partType), std::move(method), std::move(arg), target.path()});
 }
 
-void invokeAt(const std::vector<BoundEvent>& events, int index) {
-    if (index < 0 || index >= static_cast<int>(events.size()))
-        fault("event index " + std::to_string(index) + " outside " + std::to_string(events.size()) +
-              " events");
-    events[static_cast<size_t>(index)].invoke();
-}
-
 void FieldCodec<BoundEvent>::read(BoundEvent& v, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) badField("an array of listeners", j);
     BoundEvent out;

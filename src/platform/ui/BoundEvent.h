@@ -37,9 +37,6 @@ public:
     void add(SceneObject& target, std::string partType, std::string method, Value arg = {});
 };
 
-// Entry `index` of an array of events; an index outside the array is a scene fault.
-void invokeAt(const std::vector<BoundEvent>& events, int index);
-
 template <> struct FieldCodec<BoundEvent> {
     static constexpr bool holdsRefs = true;
     static void read(BoundEvent& v, const nlohmann::json& j, LoadContext& ctx);

@@ -11,16 +11,10 @@ using namespace rt::test;
 using Trace = std::vector<std::string>;
 
 namespace {
-struct Steps : SceneScript {
-    std::vector<BoundEvent> steps;
-    static void describe(Schema& s) { s.field("steps", &Steps::steps); }
-};
-
 struct Bound : ::testing::Test {
     SceneFixture f;
     Bound() {
         Registry::instance().add<Receiver>("Receiver");
-        Registry::instance().add<Steps>("Steps");
         f.start();
     }
     // A scene with a receiver "hub" and a "btn" whose UiButton has the given listeners.
@@ -74,7 +68,7 @@ TEST_F(Bound, BadListenersAreLoadErrors) {
     }
 }
 
-TEST_F(Bound, GoneTargetsAreSkippedAndArraysAreIndexedSafely) {
+TEST_F(Bound, GoneTargetsAreSkipped) {
     ASSERT_TRUE(load(R"([{"target": "hub", "part": "Receiver", "method": "Note"}])"));
     SceneObject& hub = *f.runtime.findObject("hub");
     f.runtime.destroy(hub);
@@ -83,12 +77,6 @@ TEST_F(Bound, GoneTargetsAreSkippedAndArraysAreIndexedSafely) {
     f.run(1);
     btn().onClick().invoke();
     EXPECT_TRUE(f.logHas("bound call Receiver.Note: target hub is gone"));
-
-    auto& steps = f.object("steps").with<Steps>().part();
-    steps.steps.resize(2);
-    f.expectFault("event index 2 outside 2 events");
-    f.runtime.guard(steps, "test", [&] { invokeAt(steps.steps, 2); });
-    EXPECT_TRUE(f.logHas("fault: steps Steps.test: event index 2 outside 2 events"));
 }
 
 TEST_F(Bound, EntriesAndCopiesPointIntoTheCopy) {
