@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/physics/HitBox.h"
 #include "platform/physics/HitCircle.h"
 #include "platform/physics/PhysicsBody2D.h"
@@ -222,4 +225,13 @@ TEST(Bodies, SimulatedBodiesFallWithTheirGravityScale) {
         EXPECT_NEAR(body.object().position().y, c.expectedY, 1e-6) << c.gravityScale << " " << c.simulated;
         EXPECT_NEAR(body.velocity().y, c.simulated ? -9.81f * c.gravityScale * 3 / 60 : 0, 1e-5);
     }
+}
+
+TEST_F(Overlaps, AnAreaAtNoNumberMeetsNothing) {
+    HookProbe& lost = area("lost", {std::nanf(""), 0}, true);
+    area("spot", {0, 0});
+    area("far", {std::numeric_limits<float>::infinity(), 0}, true);
+    EXPECT_EQ(step(), Trace{});
+    lost.object().setPosition({0.2f, 0, 0});
+    EXPECT_EQ(step().size(), 4u);
 }
