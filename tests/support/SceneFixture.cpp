@@ -65,7 +65,7 @@ void SceneFixture::runSeconds(double seconds) {
 }
 
 void SceneFixture::ensureCamera() {
-    if (ViewCamera::main()) return;
+    if (runtime.findObject("Main Camera")) return;
     SceneObject& camera = runtime.createObject("Main Camera");
     camera.setPosition({0, 0, -10});
     camera.addPart<ViewCamera>();

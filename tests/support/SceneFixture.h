@@ -3,7 +3,7 @@
 //   SceneFixture f;
 //   auto tool = f.object("shampoo").with<HitBox>().with<level1DragTool>();
 //   f.run(10);
-//   f.press(tool); f.drag(head, 5); f.release();
+//   f.press(tool.object()); f.drag(head, 5); f.release();
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -68,7 +68,7 @@ public:
     // returns. Points are screen pixels (origin bottom left, 1280 x 720). An object stands for
     // the screen point over the centre of its first enabled hit area, else over its position;
     // the press is routed as a real one, so it reaches what is in front there. When the scene
-    // has no camera, the first call adds a "Main Camera" at (0, 0, -10) with size 5.
+    // has no "Main Camera", the first call adds one at (0, 0, -10) with a ViewCamera of size 5.
     // Press: one frame (onPress, UI pointer-down).
     void press(Vec2 screen);
     void press(const SceneObject& at);
