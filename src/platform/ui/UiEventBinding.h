@@ -1,8 +1,7 @@
 #pragma once
 // Pointer entries set in scene data on a UI element, each a kind of event and the calls it runs:
 //   {"type": "UiEventBinding", "entries": [
-//     {"event": "beginDrag", "listeners": [{"target": "Kit", "part": "DragToolControl", "method":
-//     "BeginDrag"}]},
+//     {"event": "beginDrag", "listeners": [{"target": "Kit", "part": "Tool", "method": "BeginDrag"}]},
 //     {"event": "endDrag", "listeners": [...]}]}
 // Entries of the same kind run in the order written.
 #include <vector>
