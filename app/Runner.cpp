@@ -182,6 +182,9 @@ int run(const Options& options, std::ostream& out, InputFeed& feed) {
     rt::seedRandom(options.seed);
     runtime.setKeyStore(options.store.empty() ? rt::KeyStore::inMemory() : rt::KeyStore::open(options.store));
     runtime.clock().setFixedDeltaTime(settings.getFloat("fixedDeltaTime", 0.02f));
+    auto& screen = runtime.service<rt::ScreenService>();
+    screen.setSize(settings.getInt("screenWidth", screen.width()),
+                   settings.getInt("screenHeight", screen.height()));
     if (!runtime.loader().addFolder(options.scenes)) return 2;
 
     std::string first = options.open.empty() ? settings.getString("firstScene", "menu") : options.open;

@@ -3,9 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <filesystem>
+
 #include "InputScript.h"
+#include "PlatformFeed.h"
 #include "Runner.h"
 #include "platform/core/Runtime.h"
+#include "platform/reflect/Schema.h"
 
 using namespace runner;
 
@@ -110,4 +114,43 @@ TEST(Runner, SameInputGivesTheSameLog) {
     RecordingFeed a, b;
     EXPECT_EQ(runToText(o, a), runToText(o, b));
     EXPECT_EQ(a.events, b.events);
+}
+
+namespace {
+// A script for the runner's scene: says what it was told, by log line.
+struct Echo : rt::SceneScript {
+    void Say(std::string what) {
+        rt::logLine("echo " + what + " at frame " + std::to_string(rt::runtime().frame()));
+    }
+    static void describe(rt::Schema& s) { s.method("Say", &Echo::Say); }
+};
+
+const char* kButtonScene = R"({
+  "objects": [
+    {"name": "Main Camera", "parts": [{"type": "ViewCamera", "orthographicSize": 5}]},
+    {"name": "Echo", "parts": [{"type": "Echo"}]},
+    {"name": "Canvas", "parts": [{"type": "UiCanvas"}], "children": [
+      {"name": "Play", "position": [1, 1, 0],
+       "parts": [{"type": "UiRect", "size": [2, 1]}, {"type": "UiImage"},
+                 {"type": "UiButton", "onClick": [{"target": "Echo", "part": "Echo", "method": "Say", "arg": "play"}]}]}
+    ]}
+  ]
+})";
+} // namespace
+
+TEST(Runner, ScriptClicksReachBoundButtonsTheSameWayEachRun) {
+    rt::Registry::instance().add<Echo>("Echo");
+    std::string dir = testing::TempDir() + "/button-scenes";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/button.json") << kButtonScene;
+    std::ofstream(dir + "/button.input") << "0.5 click @Canvas/Play\n1.0 press @Canvas/Play\n1.1 release\n";
+    Options o;
+    o.scenes = dir;
+    o.open = "button";
+    o.input = dir + "/button.input";
+    o.seconds = 2;
+    PlatformFeed a, b;
+    std::string first = runToText(o, a);
+    EXPECT_EQ(first, "echo play at frame 32\necho play at frame 67\n");
+    EXPECT_EQ(runToText(o, b), first);
 }
