@@ -12,20 +12,26 @@ void AnimateService::animate() {
     const GameClock& clock = runtime_.clock();
     const FrameTime time{clock.frame(), clock.gameDeltaNs(), clock.realNs() - lastRealNs_};
     lastRealNs_ = clock.realNs();
+    if (builtFor_ != runtime_.structureVersion()) rebuild();
     // A snapshot: parts added by an event join next frame.
-    std::array<std::vector<std::pair<ScenePart*, Animated*>>, 3> stages;
-    runtime_.visitActive([&](SceneObject& o) {
-        for (auto& p : o.parts())
-            if (auto* a = dynamic_cast<Animated*>(p.get()); a && !p->dying())
-                stages[static_cast<size_t>(a->animateStage())].emplace_back(p.get(), a);
-        return true;
-    });
+    const std::array<Stage, 3> stages = stages_;
     for (auto& stage : stages)
         for (auto [part, animated] : stage) {
             // An earlier event may have removed, destroyed or hidden it.
             if (part->dying() || !part->object().activeInTree()) continue;
             runtime_.guard(*part, "animate", [&] { animated->animate(time); });
         }
+}
+
+void AnimateService::rebuild() {
+    builtFor_ = runtime_.structureVersion();
+    for (auto& stage : stages_) stage.clear();
+    runtime_.visitActive([&](SceneObject& o) {
+        for (auto& p : o.parts())
+            if (auto* a = dynamic_cast<Animated*>(p.get()); a && !p->dying())
+                stages_[static_cast<size_t>(a->animateStage())].emplace_back(p.get(), a);
+        return true;
+    });
 }
 
 void AnimateService::objectActiveChanged(SceneObject& object, bool activeInTree) {

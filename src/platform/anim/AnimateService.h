@@ -1,7 +1,10 @@
 #pragma once
 // Phase 8 after the tweens: cross-fades, then clips and animators with their events, then
 // sound and emitter timers, each over the active objects in tree order.
+#include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/core/RuntimeService.h"
 
@@ -17,7 +20,13 @@ public:
     void objectActiveChanged(SceneObject& object, bool activeInTree) override;
 
 private:
+    using Stage = std::vector<std::pair<ScenePart*, class Animated*>>;
+    void rebuild();
+
     Runtime& runtime_;
+    // Every animated part in tree order, by stage; rebuilt when the scene's structure changes.
+    std::array<Stage, 3> stages_;
+    uint64_t builtFor_ = 0;
     int64_t lastRealNs_ = 0;
 };
 

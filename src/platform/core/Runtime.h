@@ -166,7 +166,12 @@ public:
 
     // Scripts in hook order: execution order, then tree order (active scene, then persistent).
     const std::vector<SceneScript*>& scriptsInOrder();
-    void structureChanged() { orderDirty_ = true; }
+    void structureChanged() {
+        orderDirty_ = true;
+        ++structureVersion_;
+    }
+    // Changes whenever objects, parts, order or activity change; services cache lists by it.
+    uint64_t structureVersion() const { return structureVersion_; }
     // Called by SceneObject when a part is attached (loaded, added or copied).
     void partAdded(ScenePart& part) {
         for (auto& s : services_) s->partAdded(part);
@@ -217,6 +222,7 @@ private:
     std::string lastSceneRequest_;
     std::vector<SceneScript*> ordered_;
     bool orderDirty_ = true;
+    uint64_t structureVersion_ = 1;
     bool deferCreation_ = false;
     bool rethrowErrors_ = false;
     bool anyDying_ = false;
