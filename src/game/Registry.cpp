@@ -1,6 +1,7 @@
 #include "game/Registry.h"
 
 #include "platform/reflect/Registry.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ namespace game {
 void registerGameClasses() {
     auto& r = rt::Registry::instance();
     (void)r;
+    r.add<SoundsManagerr>("SoundsManagerr");
 }
 
 } // namespace game
