@@ -1,6 +1,9 @@
 #include "game/Registry.h"
 
 #include "platform/reflect/Registry.h"
+#include "shell/behaviours/RotateHelper.h"
+#include "shell/behaviours/ScaleHelper2.h"
+#include "shell/behaviours/ShakePosition.h"
 #include "shell/sound/SoundsManagerr.h"
 
 namespace game {
@@ -10,6 +13,9 @@ void registerGameClasses() {
     auto& r = rt::Registry::instance();
     (void)r;
     r.add<SoundsManagerr>("SoundsManagerr");
+    r.add<ScaleHelper2>("ScaleHelper2");
+    r.add<RotateHelper>("RotateHelper");
+    r.add<ShakePosition>("ShakePosition");
 }
 
 } // namespace game
