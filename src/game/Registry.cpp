@@ -4,6 +4,8 @@
 #include "shell/behaviours/RotateHelper.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/behaviours/ShakePosition.h"
+#include "shell/sound/AudioManager.h"
+#include "shell/sound/SettingsManager.h"
 #include "shell/sound/SoundsManagerr.h"
 
 namespace game {
@@ -16,6 +18,8 @@ void registerGameClasses() {
     r.add<ScaleHelper2>("ScaleHelper2");
     r.add<RotateHelper>("RotateHelper");
     r.add<ShakePosition>("ShakePosition");
+    r.add<AudioManager>("AudioManager");
+    r.add<SettingsManager>("SettingsManager");
 }
 
 } // namespace game
