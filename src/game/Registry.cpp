@@ -6,6 +6,7 @@
 #include "shell/behaviours/ShakePosition.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/SettingsManager.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/sound/SoundsManagerr.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void registerGameClasses() {
     r.add<ShakePosition>("ShakePosition");
     r.add<AudioManager>("AudioManager");
     r.add<SettingsManager>("SettingsManager");
+    r.add<SoundManager>("SoundManager");
 }
 
 } // namespace game
