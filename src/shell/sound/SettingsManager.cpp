@@ -66,8 +66,16 @@ AudioManager* SettingsManager::forwardTarget(std::string_view op) {
     return nullptr;
 }
 
+void SettingsManager::callOn(AudioManager::Source source, void (rt::SoundSource::*call)(),
+                             std::string_view op) {
+    AudioManager* a = forwardTarget(op);
+    if (!a) return;
+    rt::SoundSource& s = *(a->*source);
+    (s.*call)();
+}
+
 void SettingsManager::play(AudioManager::Source source, std::string_view op) {
-    if (AudioManager* a = forwardTarget(op)) (a->*source)->play();
+    callOn(source, &rt::SoundSource::play, op);
 }
 
 void SettingsManager::BtnClickSnd() {
@@ -105,11 +113,11 @@ void SettingsManager::PlayBGM() {
 }
 
 void SettingsManager::StopFire() {
-    if (AudioManager* a = forwardTarget("StopFire")) a->fireSrc->stop();
+    callOn(&A::fireSrc, &rt::SoundSource::stop, "StopFire");
 }
 
 void SettingsManager::PauseBGM() {
-    if (AudioManager* a = forwardTarget("PauseBGM")) a->bgmSrc->pause();
+    callOn(&A::bgmSrc, &rt::SoundSource::pause, "PauseBGM");
 }
 
 void SettingsManager::PlayParticleSnd(int n) {
@@ -172,34 +180,37 @@ void SettingsManager::onFrame() {
     if (isRotating) settingsBtn->object().rotate({0, 0, 1}, rotSpeed);
 }
 
-void SettingsManager::BGMControl(int n) {
+void SettingsManager::showFlag(int n, bool (AudioManager::*control)(int), const rt::Ref<rt::UiImage>& button,
+                               int onSprite) {
     if (!audioMngr) return;
     if (n == 1) audioMngr->btnClickSrc->play();
-    bool on = audioMngr->BGMControl(n);
-    bgmBtn->setSprite(rt::at(btnSprs, on ? 0 : 1));
+    bool on = (*audioMngr.*control)(n);
+    button->setSprite(rt::at(btnSprs, on ? onSprite : onSprite + 1));
+}
+
+void SettingsManager::BGMControl(int n) {
+    showFlag(n, &AudioManager::BGMControl, bgmBtn, 0);
 }
 
 void SettingsManager::SoundControl(int n) {
+    showFlag(n, &AudioManager::SoundControl, soundBtn, 2);
+}
+
+void SettingsManager::storeVolume(const rt::Ref<rt::UiSlider>& slider, const std::string& key,
+                                  float AudioManager::*volume, void (AudioManager::*apply)()) {
+    float v = slider->value();
+    store().writeFloat(key, v);
     if (!audioMngr) return;
-    if (n == 1) audioMngr->btnClickSrc->play();
-    bool on = audioMngr->SoundControl(n);
-    soundBtn->setSprite(rt::at(btnSprs, on ? 2 : 3));
+    *audioMngr.*volume = v;
+    (*audioMngr.*apply)();
 }
 
 void SettingsManager::BGMVolumeControl() {
-    float v = BGMSlider->value();
-    store().writeFloat("BGMVolume", v);
-    if (!audioMngr) return;
-    audioMngr->BGMvolume = v;
-    audioMngr->BGMVolumeControl();
+    storeVolume(BGMSlider, "BGMVolume", &AudioManager::BGMvolume, &AudioManager::BGMVolumeControl);
 }
 
 void SettingsManager::SoundVolumeControl() {
-    float v = soundSlider->value();
-    store().writeFloat("SoundVolume", v);
-    if (!audioMngr) return;
-    audioMngr->soundVolume = v;
-    audioMngr->SoundVolumeControl();
+    storeVolume(soundSlider, "SoundVolume", &AudioManager::soundVolume, &AudioManager::SoundVolumeControl);
 }
 
 void SettingsManager::vibrateToggleControl() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,8 +103,15 @@ private:
     // The audio manager that the forwarders act on: the one the latest Instance found.
     static inline rt::Ref<AudioManager> forwardTo_;
     static AudioManager* forwardTarget(std::string_view op);
+    static void callOn(AudioManager::Source source, void (rt::SoundSource::*call)(), std::string_view op);
     static void play(AudioManager::Source source, std::string_view op);
     void becomeInstance();
+    // A sound button: click on a press, flip on n not 0, then the sprite of the flag.
+    void showFlag(int n, bool (AudioManager::*control)(int), const rt::Ref<rt::UiImage>& button,
+                  int onSprite);
+    // A volume slider: the key, then the sound object's volume field and its apply step.
+    void storeVolume(const rt::Ref<rt::UiSlider>& slider, const std::string& key, float AudioManager::*volume,
+                     void (AudioManager::*apply)());
 
     // Scene data binds the static forwarders through these.
     template <void (*F)()> void forward() { F(); }
