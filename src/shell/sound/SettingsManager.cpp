@@ -6,6 +6,7 @@
 #include "platform/anim/StateAnimator.h"
 #include "platform/core/Index.h"
 #include "platform/core/Runtime.h"
+#include "platform/draw/SpriteCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/Schema.h"
 #include "platform/store/KeyStore.h"
