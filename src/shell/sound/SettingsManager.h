@@ -76,7 +76,7 @@ public:
     static void StopSounds();
     static void PlayBGM();
     static void PauseBGM();
-    // Nothing when piece n is the one last chosen, so it does not restart.
+    // Nothing when track n is the one last chosen, so it does not restart.
     static void ChangeBGM(int n);
 
     // Popup entries bound by scene data.

@@ -104,7 +104,7 @@ TEST_F(Hub, StopSoundsLeavesTheMusicAndTheRevealDropAndFireSoundsRunning) {
         EXPECT_TRUE(source(playing).isPlaying()) << playing;
 }
 
-TEST_F(Hub, ChangeBGMToThePieceLastChosenDoesNotRestartIt) {
+TEST_F(Hub, ChangeBGMToTheTrackLastChosenDoesNotRestartIt) {
     waitForLink();
     SettingsManager::ChangeBGM(1);
     f.run(30);
@@ -112,7 +112,7 @@ TEST_F(Hub, ChangeBGMToThePieceLastChosenDoesNotRestartIt) {
     SettingsManager::ChangeBGM(1);
     EXPECT_EQ(source("bgm").calls(), before);
     EXPECT_NEAR(source("bgm").time(), 0.5f, 1e-3f);
-    // Piece 0 counts as chosen at launch.
+    // Track 0 counts as chosen at launch.
     SettingsManager::ChangeBGM(0);
     SettingsManager::ChangeBGM(0);
     EXPECT_EQ(source("bgm").calls().back(), "play theme0");
