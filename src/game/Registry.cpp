@@ -1,7 +1,16 @@
 #include "game/Registry.h"
 
 #include "platform/reflect/Registry.h"
+#include "shell/behaviours/ArrowAnimate.h"
+#include "shell/behaviours/CustomButton.h"
+#include "shell/behaviours/Floating.h"
+#include "shell/behaviours/HeartBeatAnimationEffect.h"
+#include "shell/behaviours/MoveHelperGen.h"
+#include "shell/behaviours/MoveHelperGenZ.h"
 #include "shell/behaviours/ObjManager.h"
+#include "shell/behaviours/Pulsate.h"
+#include "shell/behaviours/Rotate.h"
+#include "shell/behaviours/ScaleHelper.h"
 #include "shell/helpers/CommonManager.h"
 
 namespace game {
@@ -10,7 +19,16 @@ namespace game {
 void registerGameClasses() {
     auto& r = rt::Registry::instance();
     r.add<CommonManager>("CommonManager");
+    r.add<ArrowAnimate>("ArrowAnimate");
+    r.add<CustomButton>("CustomButton");
+    r.add<Floating>("Floating");
+    r.add<HeartBeatAnimationEffect>("HeartBeatAnimationEffect");
+    r.add<MoveHelperGen>("MoveHelperGen");
+    r.add<MoveHelperGenZ>("MoveHelperGenZ");
     r.add<ObjManager>("ObjManager");
+    r.add<Pulsate>("Pulsate");
+    r.add<Rotate>("Rotate");
+    r.add<ScaleHelper>("ScaleHelper");
 }
 
 } // namespace game

@@ -8,6 +8,10 @@
 #include "platform/core/SceneScript.h"
 #include "platform/ui/UiImage.h"
 
+namespace rt {
+class Schema;
+}
+
 namespace game {
 
 // The data of one dress-up item slot; the kit reads and writes it. It remembers where it

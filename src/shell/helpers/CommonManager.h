@@ -13,6 +13,10 @@
 #include "platform/draw/SpriteAsset.h"
 #include "platform/ui/UiRect.h"
 
+namespace rt {
+class Schema;
+}
+
 namespace game {
 
 class CommonManager : public rt::SceneScript {
