@@ -21,14 +21,17 @@ TEST(BehaviourSceneData, ClassesAndFieldsLoadByName) {
       {"name": "marker", "position": [3, 0, 0]},
       {"name": "arrow", "parts": [
         {"type": "ArrowAnimate", "moveToObj": "marker", "Arrow": "arrow", "isAnimate": true,
-         "AnimSpeed": 0.5, "arrowSprs": [{"color": [1, 1, 1, 1], "size": [8, 8]}], "ArrowColor": [1, 0, 0, 1]}]},
-      {"name": "heart", "parts": [{"type": "HeartBeatAnimationEffect", "intensity": 1.2, "animSpeed": 2, "delay": 0.5}]},
+         "AnimSpeed": 0.5, "arrowSprs": [{"color": [1, 1, 1, 1], "size": [8, 8]}],
+         "ArrowColor": [1, 0, 0, 1]}]},
+      {"name": "heart", "parts": [
+        {"type": "HeartBeatAnimationEffect", "intensity": 1.2, "animSpeed": 2, "delay": 0.5}]},
       {"name": "tool", "parts": [{"type": "MoveHelperGenZ", "FinalScale": [0, 1, 0], "easeType": 24,
          "loopType": 2, "time": 0.4}]},
       {"name": "slot", "parts": [{"type": "ObjManager", "btn": "marker", "myID": 4, "isDragable": true}]},
       {"name": "button", "parts": [{"type": "CustomButton", "Pulsate": false,
          "OnClick": [{"target": "rest", "part": "Pulsate", "method": "StopPulsate"}]}]},
-      {"name": "rest", "parts": [{"type": "CommonManager"}, {"type": "Pulsate", "speed": 2}, {"type": "Rotate", "speed": 3},
+      {"name": "rest", "parts": [{"type": "CommonManager"}, {"type": "Pulsate", "speed": 2},
+         {"type": "Rotate", "speed": 3},
          {"type": "Floating", "Horizontal": true}, {"type": "ScaleHelper", "FinalScale": [1, 1, 1]},
          {"type": "MoveHelperGen", "FinalScale": [1, 1, 1]}]}]})");
     const bool loaded = f.runtime.loadSceneNow("behaviours");

@@ -166,7 +166,8 @@ TEST(CommonManagerLevels, EyeControlDoesNotRestartTheCurrentState) {
     test::SceneFixture f;
     f.runtime.loader().addSceneText("eyes",
                                     R"({"objects": [{"name": "eye", "parts": [{"type": "StateAnimator",
-      "defaultState": "Open", "states": [{"name": "Open", "length": 5}, {"name": "Blink", "length": 5}]}]}]})");
+      "defaultState": "Open",
+      "states": [{"name": "Open", "length": 5}, {"name": "Blink", "length": 5}]}]}]})");
     ASSERT_TRUE(f.runtime.loadSceneNow("eyes"));
     StateAnimator& ac = f.runtime.findObject("eye")->requirePart<StateAnimator>();
     f.run(30);
