@@ -1,9 +1,20 @@
 #include "game/Registry.h"
 
 #include "platform/reflect/Registry.h"
+#include "shell/behaviours/ArrowAnimate.h"
+#include "shell/behaviours/CustomButton.h"
+#include "shell/behaviours/Floating.h"
+#include "shell/behaviours/HeartBeatAnimationEffect.h"
+#include "shell/behaviours/MoveHelperGen.h"
+#include "shell/behaviours/MoveHelperGenZ.h"
+#include "shell/behaviours/ObjManager.h"
+#include "shell/behaviours/Pulsate.h"
+#include "shell/behaviours/Rotate.h"
 #include "shell/behaviours/RotateHelper.h"
+#include "shell/behaviours/ScaleHelper.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/behaviours/ShakePosition.h"
+#include "shell/helpers/CommonManager.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/SettingsManager.h"
 #include "shell/sound/SoundManager.h"
@@ -14,14 +25,26 @@ namespace game {
 // The one list of the game's classes that scene data can name.
 void registerGameClasses() {
     auto& r = rt::Registry::instance();
-    (void)r;
+    // Shell: sound holders and the settings hub.
     r.add<SoundsManagerr>("SoundsManagerr");
-    r.add<ScaleHelper2>("ScaleHelper2");
-    r.add<RotateHelper>("RotateHelper");
-    r.add<ShakePosition>("ShakePosition");
     r.add<AudioManager>("AudioManager");
     r.add<SettingsManager>("SettingsManager");
     r.add<SoundManager>("SoundManager");
+    // Shell: helpers and behaviours.
+    r.add<CommonManager>("CommonManager");
+    r.add<ObjManager>("ObjManager");
+    r.add<ScaleHelper2>("ScaleHelper2");
+    r.add<RotateHelper>("RotateHelper");
+    r.add<ShakePosition>("ShakePosition");
+    r.add<ArrowAnimate>("ArrowAnimate");
+    r.add<CustomButton>("CustomButton");
+    r.add<Floating>("Floating");
+    r.add<HeartBeatAnimationEffect>("HeartBeatAnimationEffect");
+    r.add<MoveHelperGen>("MoveHelperGen");
+    r.add<MoveHelperGenZ>("MoveHelperGenZ");
+    r.add<Pulsate>("Pulsate");
+    r.add<Rotate>("Rotate");
+    r.add<ScaleHelper>("ScaleHelper");
 }
 
 } // namespace game

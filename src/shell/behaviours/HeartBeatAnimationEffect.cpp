@@ -1,0 +1,89 @@
+#include "shell/behaviours/HeartBeatAnimationEffect.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflect/Schema.h"
+
+namespace game {
+
+namespace {
+
+// 3t² - 2t³ over t clamped to [0, 1], landing exactly on both ends.
+float smooth(float from, float to, float t) {
+    t = rt::clamp01(t);
+    float s = t * t * (3 - 2 * t);
+    return (1 - s) * from + s * to;
+}
+
+} // namespace
+
+void HeartBeatAnimationEffect::arm() {
+    if (!restTaken_) {
+        rt::Vec3 s = object().localScale();
+        startScaleX = s.x;
+        startScaleY = s.y;
+        endScaleX = s.x * intensity;
+        endScaleY = s.y * intensity;
+        restTaken_ = true;
+    }
+    animationFlag = true;
+}
+
+void HeartBeatAnimationEffect::onActivated() {
+    arm();
+}
+
+void HeartBeatAnimationEffect::onBegin() {
+    arm();
+}
+
+void HeartBeatAnimationEffect::onDeactivated() {
+    animationFlag = false;
+    if (beating_) {
+        stopRoutine(beatHandle_);
+        beating_ = false;
+    }
+    if (restTaken_) setScale(startScaleX, startScaleY);
+}
+
+void HeartBeatAnimationEffect::onFrame() {
+    // One beat at a time: a new one starts only when the last has run out.
+    if (!animationFlag || beating_) return;
+    animationFlag = false;
+    beating_ = true;
+    beatHandle_ = startRoutine(beat());
+}
+
+void HeartBeatAnimationEffect::setScale(float x, float y) {
+    rt::Vec3 s = object().localScale();
+    object().setLocalScale({x, y, s.z});
+}
+
+rt::Routine HeartBeatAnimationEffect::beat() {
+    co_await rt::WaitSeconds{delay};
+    for (float t = 0; t <= 1;) {
+        t += rt::gameClock().deltaTime() * 5.5f * animSpeed;
+        setScale(smooth(startScaleX, endScaleX, t), smooth(startScaleY, endScaleY, t));
+        co_await rt::WaitNextFrame{};
+    }
+    if (object().localScale().x >= endScaleX) {
+        for (float r = 0; r <= 1;) {
+            r += rt::gameClock().deltaTime() * 2 * animSpeed;
+            setScale(smooth(endScaleX, startScaleX, r), smooth(endScaleY, startScaleY, r));
+            co_await rt::WaitNextFrame{};
+        }
+    }
+    if (object().localScale().x <= startScaleX) {
+        co_await rt::WaitSeconds{0.1f};
+        animationFlag = true;
+    }
+    beating_ = false;
+}
+
+void HeartBeatAnimationEffect::describe(rt::Schema& s) {
+    s.field("intensity", &HeartBeatAnimationEffect::intensity)
+        .field("animSpeed", &HeartBeatAnimationEffect::animSpeed)
+        .field("delay", &HeartBeatAnimationEffect::delay);
+}
+
+} // namespace game

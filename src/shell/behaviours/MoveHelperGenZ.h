@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/core/SceneScript.h"
+#include "platform/tween/EaseCurve.h"
+#include "platform/tween/LoopMode.h"
+
+namespace rt {
+class Schema;
+}
+
+namespace game {
+
+// The twin of MoveHelperGen that scene data names on its own.
+class MoveHelperGenZ : public rt::SceneScript {
+public:
+    rt::Vec3 FinalScale; // the local position to move to
+    rt::EaseCurve easeType = rt::EaseCurve::linear;
+    rt::LoopMode loopType = rt::LoopMode::none;
+    float time = 1;
+
+    void onActivated() override;
+    void onDeactivated() override;
+    static void describe(rt::Schema& s);
+};
+
+} // namespace game
