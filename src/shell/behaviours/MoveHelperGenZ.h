@@ -1,26 +1,9 @@
 #pragma once
-#include "platform/core/Math.h"
-#include "platform/core/SceneScript.h"
-#include "platform/tween/EaseCurve.h"
-#include "platform/tween/LoopMode.h"
-
-namespace rt {
-class Schema;
-}
+#include "shell/behaviours/LocalMoveHelper.h"
 
 namespace game {
 
 // The twin of MoveHelperGen that scene data names on its own.
-class MoveHelperGenZ : public rt::SceneScript {
-public:
-    rt::Vec3 FinalScale; // the local position to move to
-    rt::EaseCurve easeType = rt::EaseCurve::linear;
-    rt::LoopMode loopType = rt::LoopMode::none;
-    float time = 1;
-
-    void onActivated() override;
-    void onDeactivated() override;
-    static void describe(rt::Schema& s);
-};
+class MoveHelperGenZ : public LocalMoveHelper<MoveHelperGenZ> {};
 
 } // namespace game
