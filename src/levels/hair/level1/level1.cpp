@@ -6,6 +6,9 @@
 #include "levels/common/ProgressRules.h"
 #include "levels/common/SceneInstance.h"
 #include "levels/common/SoundIcon.h"
+#include "levels/common/ToolArm.h"
+#include "levels/hair/level1/level1DragTool.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
 #include "platform/ui/UiEventSystem.h"
@@ -40,6 +43,16 @@ void level1::UpdateCoins(int coins) {
 void level1::CoinMove() {
     UpdateCoins(1);
     playCoinClip(*coin);
+    trace("TotalCoins " + rt::toText(tempCoins));
+}
+
+void level1::arm(rt::SceneObject& tool) {
+    armTool<level1DragTool>(tool);
+    trace(tool.name + " ready");
+}
+
+void level1::trace(const std::string& what) {
+    rt::logLine("level1: " + what);
 }
 
 void level1::SoundSwitch() {

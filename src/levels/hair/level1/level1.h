@@ -163,11 +163,15 @@ public:
 private:
     static constexpr int kRepairPasses = 3;
 
+    // The step's tool pressable, pulsing and free to move.
+    void arm(rt::SceneObject& tool);
     void callSpeakingSound();
     void openSceneAndHidePanel(const std::string& scene);
     rt::SceneObject& currentSpot();
     rt::SpriteView& wetOverlay();
     void notBuiltYet(const char* method);
+    // One line per step in the log, so a run shows the chain.
+    void trace(const std::string& what);
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "levels/hair/level1/level1DragTool.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Index.h"
+#include "platform/core/Log.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/tween/Tweens.h"
 
@@ -54,7 +55,7 @@ rt::SceneObject& level1::currentSpot() {
 rt::Routine level1::handRubBlink1() {
     co_await rt::WaitSeconds{0.8f};
     handR1->setActive(true);
-    armTool<level1DragTool>(*handR1);
+    arm(*handR1);
 }
 
 void level1::handRub1() {
@@ -63,6 +64,7 @@ void level1::handRub1() {
     setAlphaTree(*foam2, 1 - fillValue);
     if (!done) return;
 
+    trace("handRub1 done");
     setHitBox(*headCollider, false);
     lockTool<level1DragTool>(*handR1, Pulse::off);
     // Hidden at once, so the move stands still until the hand is shown again.
@@ -95,7 +97,7 @@ rt::Routine level1::magnifierCome() {
 // One repair pass, for the spot at magnifierCount.
 rt::Routine level1::magnifierBlink() {
     co_await rt::WaitSeconds{0.1f};
-    armTool<level1DragTool>(*magnifier);
+    arm(*magnifier);
 }
 
 void level1::magnifierMOveFun() {
@@ -113,6 +115,7 @@ rt::Routine level1::magnifierMOve() {
     moveLocal(*magnifier, over, 0.6f);
     co_await rt::WaitSeconds{0.4f};
     damageSprite(*spot).setEnabled(true);
+    trace("damage " + rt::toText(magnifierCount) + " found");
     co_await rt::WaitSeconds{2.4f};
     spot->child(0).setActive(true);
     explosion->play();
@@ -124,7 +127,7 @@ rt::Routine level1::magnifierMOve() {
 
 rt::Routine level1::oilBlink() {
     co_await rt::WaitSeconds{0.1f};
-    armTool<level1DragTool>(*oil);
+    arm(*oil);
 }
 
 void level1::oilRub() {
@@ -135,6 +138,7 @@ void level1::oilRub() {
     setAlpha(oilLayer(spot), fillValue);
     if (!done) return;
 
+    trace("oil done");
     setHitBox(spot, false);
     lockTool<level1DragTool>(*oil, Pulse::off);
     sendHome(*oil, kOilRest);
@@ -152,7 +156,7 @@ void level1::oilRub() {
 rt::Routine level1::handRubBlink() {
     co_await rt::WaitSeconds{0.1f};
     handR->setActive(true);
-    armTool<level1DragTool>(*handR);
+    arm(*handR);
 }
 
 void level1::handRub() {
@@ -164,6 +168,7 @@ void level1::handRub() {
     setAlpha(oilLayer(spot), 1 - fillValue);
     if (!done) return;
 
+    trace("handRub done");
     setHitBox(spot, false);
     lockTool<level1DragTool>(*handR, Pulse::off);
     // Hidden at once; the next pass shows the hand and the move goes on from there.
@@ -209,6 +214,7 @@ rt::Routine level1::steamerIndi() {
     handIndi->setEulerAngles({0, 0, 0});
     handIndi->setPosition(steamer->child(2).position() + kSteamerHintOffset);
     setHitBox(*steamerBtn, true);
+    trace("steamer ready");
 }
 
 void level1::steamerWorkingFun() {
@@ -229,6 +235,7 @@ void level1::steamerWorkingStopFun() {
 }
 
 rt::Routine level1::steamerDone() {
+    trace("steamer done");
     isSteamerWorking = false;
     eyeBlink2->setActive(false);
     steamerSound->stop();

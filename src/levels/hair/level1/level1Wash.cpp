@@ -64,7 +64,7 @@ rt::Routine level1::shampooCome() {
     co_await rt::WaitSeconds{0.5f};
     foam->setActive(true);
     setSpots(maskHead, kSpotsUnmasked);
-    armTool<level1DragTool>(*shampoo);
+    arm(*shampoo);
 }
 
 void level1::shampooRub(rt::SceneObject& collision) {
@@ -77,6 +77,7 @@ void level1::shampooRub(rt::SceneObject& collision) {
     addSpotToBar(*statusSlider, fillValue, n);
     if (!spotsDone(MaskCounter, n, SpotsNeeded::allButOne)) return;
 
+    trace("shampoo done");
     setTip(*shampoo, false);
     lockTool<level1DragTool>(*shampoo, Pulse::keep);
     setSpots(maskHead, kSpotsRevealed);
@@ -97,7 +98,7 @@ void level1::shampooRub(rt::SceneObject& collision) {
 rt::Routine level1::showerCome() {
     co_await rt::WaitSeconds{1.0f};
     setSpots(maskHead, kSpotsMasked);
-    armTool<level1DragTool>(*shower);
+    arm(*shower);
     MaskCounter = 0;
 }
 
@@ -112,6 +113,7 @@ void level1::showerRub(rt::SceneObject& collision) {
     setAlpha(wetOverlay(), fillValue);
     if (!spotsDone(MaskCounter, n, SpotsNeeded::allButOne)) return;
 
+    trace("shower done");
     setTip(*shower, false);
     lockTool<level1DragTool>(*shower, Pulse::keep);
     setSpots(maskHead, kSpotsWashed);
@@ -137,7 +139,7 @@ void level1::showerRub(rt::SceneObject& collision) {
 // Steps 3 and 6.
 rt::Routine level1::towelCome() {
     co_await rt::WaitSeconds{0.5f};
-    armTool<level1DragTool>(*towel);
+    arm(*towel);
 }
 
 void level1::towelRub() {
@@ -146,6 +148,7 @@ void level1::towelRub() {
     setAlpha(wetOverlay(), 1 - fillValue);
     if (!done) return;
 
+    trace("towel done");
     setHitBox(*headCollider, false);
     lockTool<level1DragTool>(*towel, Pulse::off);
     sendHome(*towel, kTowelRest);
@@ -176,7 +179,7 @@ rt::Routine level1::maskBrushCome() {
     maskHair->setActive(true);
     setSpots(maskHead, kSpotsUnmasked);
     holder.setActive(true);
-    armTool<level1DragTool>(*maskBrush);
+    arm(*maskBrush);
     MaskCounter = 0;
 }
 
@@ -189,6 +192,7 @@ void level1::maskBrushRub(rt::SceneObject& collision) {
     addSpotToBar(*statusSlider, fillValue, n);
     if (!spotsDone(MaskCounter, n, SpotsNeeded::allButOne)) return;
 
+    trace("maskBrush done");
     setTip(*maskBrush, false);
     lockTool<level1DragTool>(*maskBrush, Pulse::keep);
     setSpots(maskHead, kSpotsRevealed);
@@ -211,7 +215,7 @@ rt::Routine level1::dryerCome() {
     moveLocal(*towel, kTowelAway, 0.4f);
     moveLocal(*dryer, kDryerTable, 0.4f);
     co_await rt::WaitSeconds{0.5f};
-    armTool<level1DragTool>(*dryer);
+    arm(*dryer);
 }
 
 void level1::dryerRub() {
@@ -220,6 +224,7 @@ void level1::dryerRub() {
     hairDryer->setActive(true);
     if (!rubStep(*statusSlider, fillValue, kRubRate)) return;
 
+    trace("dryer done");
     hairDryer->setActive(false);
     setHitBox(*headCollider, false);
     lockTool<level1DragTool>(*dryer, Pulse::off);
@@ -242,7 +247,7 @@ rt::Routine level1::conditionerCome() {
     co_await rt::WaitSeconds{0.5f};
     moveLocal(parentOf(*maskBrush), kBrushHolderAway, 0.4f);
     moveLocal(*conditioner, kConditionerTable, 0.4f);
-    armTool<level1DragTool>(*conditioner);
+    arm(*conditioner);
 }
 
 void level1::conditionerRub() {
@@ -253,6 +258,7 @@ void level1::conditionerRub() {
     setAlphaTree(*foam2, fillValue);
     if (!done) return;
 
+    trace("conditioner done");
     setHitBox(*headCollider, false);
     lockTool<level1DragTool>(*conditioner, Pulse::off);
     sendHome(*conditioner, kConditionerRest);
