@@ -8,6 +8,7 @@
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
+#include "shell/sound/SoundsManagerr.h"
 
 using namespace game;
 using namespace game::test;
@@ -115,4 +116,19 @@ TEST(Level1, ToolsWithoutTheirControllerSayOnceAndGoWithout) {
     EXPECT_EQ(s.f.logCount("shampooCollider level1Collider: no level1 in this scene"), 1);
     s.f.release();
     EXPECT_EQ(s.f.logCount("no level1 in this scene"), 3);
+}
+
+TEST(Level1, AStepCompletesWithoutTheSoundHolderAndSaysSoOnce) {
+    Salon s;
+    rt::SceneObject& shampoo = s.at("shampoo");
+    s.untilArmed(shampoo);
+    s.f.runtime.destroy(s.at("sounds"));
+    s.f.run(1);
+    ASSERT_FALSE(SoundsManagerr::instance);
+    s.f.fillRefs(*s.c); // the sources went with the holder's object
+    s.pressAndVisit(shampoo, {&s.at("girl/head/spots/spot0"), &s.at("girl/head/spots/spot1"),
+                              &s.at("girl/head/spots/spot2")});
+    EXPECT_TRUE(s.dragOf(shampoo).isStop);
+    EXPECT_EQ(s.f.logCount("no SoundsManagerr in this scene"), 1);
+    EXPECT_EQ(s.storedCoins(), 1);
 }
