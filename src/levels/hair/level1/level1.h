@@ -168,6 +168,7 @@ private:
     void callSpeakingSound();
     void openSceneAndHidePanel(const std::string& scene);
     rt::SceneObject& currentSpot();
+    bool washSpotTouched(rt::SceneObject& spot, bool maskOn);
     rt::SpriteView& wetOverlay();
     void notBuiltYet(const char* method);
     // One line per step in the log, so a run shows the chain.

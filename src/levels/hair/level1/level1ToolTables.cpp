@@ -193,6 +193,13 @@ void pressSpray(const Act& a) {
     a.gridFreeze();
 }
 
+// The curlers and straighteners let go alike.
+void releaseStyler(const Act& a) {
+    a.tip(false);
+    a.c.curlerSound->stop();
+    a.enableScroll();
+}
+
 const Row kReleaseRows[] = {
     {"shampoo",
      [](const Act& a) {
@@ -301,36 +308,11 @@ const Row kReleaseRows[] = {
          stopChildEffect(a.tool, 1);
          a.enableScroll();
      }},
-    {"curler",
-     [](const Act& a) {
-         a.tip(false);
-         a.c.curlerSound->stop();
-         a.enableScroll();
-     }},
-    {"curler2",
-     [](const Act& a) {
-         a.tip(false);
-         a.c.curlerSound->stop();
-         a.enableScroll();
-     }},
-    {"curler3",
-     [](const Act& a) {
-         a.tip(false);
-         a.c.curlerSound->stop();
-         a.enableScroll();
-     }},
-    {"straightner",
-     [](const Act& a) {
-         a.tip(false);
-         a.c.curlerSound->stop();
-         a.enableScroll();
-     }},
-    {"straightner2",
-     [](const Act& a) {
-         a.tip(false);
-         a.c.curlerSound->stop();
-         a.enableScroll();
-     }},
+    {"curler", releaseStyler},
+    {"curler2", releaseStyler},
+    {"curler3", releaseStyler},
+    {"straightner", releaseStyler},
+    {"straightner2", releaseStyler},
 };
 
 void releaseSpray(const Act& a) {

@@ -47,6 +47,15 @@ constexpr SpotState kSpotsWashed{false, false, false};
 
 } // namespace
 
+// A wash spot touched: its mask to the step's state and the bar up by one spot; true once the
+// step has the spots it needs.
+bool level1::washSpotTouched(rt::SceneObject& spot, bool maskOn) {
+    const int n = static_cast<int>(maskHead.size());
+    markSpot(spot, maskOn);
+    addSpotToBar(*statusSlider, fillValue, n);
+    return spotsDone(MaskCounter, n, SpotsNeeded::allButOne);
+}
+
 rt::SpriteView& level1::wetOverlay() {
     return foam->child(0).requirePart<rt::SpriteView>();
 }
@@ -68,14 +77,11 @@ rt::Routine level1::shampooCome() {
 }
 
 void level1::shampooRub(rt::SceneObject& collision) {
-    const int n = static_cast<int>(maskHead.size());
     ++MaskCounter;
     playUnlessSounding(*dropSound);
     bubbles->play();
     playChildEffect(*shampoo, 1);
-    markSpot(collision, true);
-    addSpotToBar(*statusSlider, fillValue, n);
-    if (!spotsDone(MaskCounter, n, SpotsNeeded::allButOne)) return;
+    if (!washSpotTouched(collision, true)) return;
 
     trace("shampoo done");
     setTip(*shampoo, false);
@@ -103,15 +109,13 @@ rt::Routine level1::showerCome() {
 }
 
 void level1::showerRub(rt::SceneObject& collision) {
-    const int n = static_cast<int>(maskHead.size());
     ++MaskCounter;
     playUnlessSounding(*showerSound);
     bubbles->play();
     playChildEffect(*shower, 1);
-    markSpot(collision, false);
-    addSpotToBar(*statusSlider, fillValue, n);
+    bool done = washSpotTouched(collision, false);
     setAlpha(wetOverlay(), fillValue);
-    if (!spotsDone(MaskCounter, n, SpotsNeeded::allButOne)) return;
+    if (!done) return;
 
     trace("shower done");
     setTip(*shower, false);
@@ -184,13 +188,10 @@ rt::Routine level1::maskBrushCome() {
 }
 
 void level1::maskBrushRub(rt::SceneObject& collision) {
-    const int n = static_cast<int>(maskHead.size());
     ++MaskCounter;
     playUnlessSounding(*rubSound);
     bubbles->play();
-    markSpot(collision, true);
-    addSpotToBar(*statusSlider, fillValue, n);
-    if (!spotsDone(MaskCounter, n, SpotsNeeded::allButOne)) return;
+    if (!washSpotTouched(collision, true)) return;
 
     trace("maskBrush done");
     setTip(*maskBrush, false);
