@@ -10,13 +10,17 @@ namespace game {
 
 void logMissingInstance(const rt::ScenePart& reader, std::string_view className);
 
+// The instance, or null once its scene has ended (or while it is being destroyed).
+template <class C> C* liveInstance(const rt::Ref<C>& instance) {
+    C* c = instance.get();
+    return c && !c->dying() ? c : nullptr;
+}
+
+// As liveInstance, with one log line for the reader that goes without.
 template <class C>
 C* instanceFor(const rt::Ref<C>& instance, const rt::ScenePart& reader, std::string_view className) {
-    C* c = instance.get();
-    if (!c || c->dying()) {
-        logMissingInstance(reader, className);
-        return nullptr;
-    }
+    C* c = liveInstance(instance);
+    if (!c) logMissingInstance(reader, className);
     return c;
 }
 

@@ -17,11 +17,6 @@ level1* level1DragTool::controller() const {
     return instanceFor(level1::instance, *this, "level1");
 }
 
-level1* level1DragTool::controllerQuietly() const {
-    level1* c = level1::instance.get();
-    return c && !c->dying() ? c : nullptr;
-}
-
 void level1DragTool::onBegin() {
     startPos = object().position();
 }
@@ -48,7 +43,7 @@ void level1DragTool::onDragMove() {
     if (isStop) return;
     rt::SceneObject& tool = object();
     // The press has said already when there is no controller.
-    if (level1* c = controllerQuietly()) c->magicShine->object().setPosition(pointerWorld());
+    if (level1* c = liveInstance(level1::instance)) c->magicShine->object().setPosition(pointerWorld());
     // The steamer's button is held in place, never dragged.
     rt::Vec3 to = followPoint(tool, tool.name == "steamerBtn");
     if (isDrag) tool.setPosition(to);

@@ -25,7 +25,6 @@ public:
 
 private:
     level1* controller() const;
-    level1* controllerQuietly() const;
 };
 
 } // namespace game
