@@ -1,5 +1,8 @@
 #include "game/Registry.h"
 
+#include "levels/hair/level1/level1.h"
+#include "levels/hair/level1/level1Collider.h"
+#include "levels/hair/level1/level1DragTool.h"
 #include "platform/reflect/Registry.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -45,6 +48,10 @@ void registerGameClasses() {
     r.add<Pulsate>("Pulsate");
     r.add<Rotate>("Rotate");
     r.add<ScaleHelper>("ScaleHelper");
+    // Hair salon.
+    r.add<level1>("level1");
+    r.add<level1DragTool>("level1DragTool");
+    r.add<level1Collider>("level1Collider");
 }
 
 } // namespace game

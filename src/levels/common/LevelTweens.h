@@ -1,0 +1,26 @@
+#pragma once
+// The level controllers' moves: tweenMove to a local position, easeInCubic, no loop.
+#include <optional>
+
+#include "platform/core/Math.h"
+
+namespace rt {
+class SceneObject;
+}
+
+namespace game {
+
+void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time);
+
+// Where and how a finished tool rests on its table.
+struct RestPose {
+    rt::Vec3 position;
+    float scale;
+    float rotationZ;
+    std::optional<int> sortingOrder;
+    float time = 0.4f;
+};
+// The move home, then the rest pose: uniform scale, world rotation (0, 0, z), sorting order.
+void sendHome(rt::SceneObject& tool, const RestPose& rest);
+
+} // namespace game

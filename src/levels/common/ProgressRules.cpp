@@ -1,0 +1,34 @@
+#include "levels/common/ProgressRules.h"
+
+#include "levels/common/ProgressBar.h"
+#include "platform/ui/UiSlider.h"
+
+namespace game {
+
+float rubFill(float fill, float k) {
+    return fill + (1.0f - fill) * k;
+}
+
+bool rubStep(rt::UiSlider& bar, float& fill, float k, float doneAt) {
+    fill = rubFill(fill, k);
+    showBar(bar, fill);
+    return fill >= doneAt;
+}
+
+HoldResult holdStep(rt::UiSlider& bar, float doneAbove, float rate) {
+    float v = bar.value();
+    if (v > doneAbove) return HoldResult::done;
+    showBar(bar, v + rate);
+    return HoldResult::grew;
+}
+
+void addSpotToBar(rt::UiSlider& bar, float& fill, int n) {
+    fill += 1.0f / static_cast<float>(n);
+    showBar(bar, fill);
+}
+
+bool spotsDone(int counter, int n, SpotsNeeded needed) {
+    return counter >= (needed == SpotsNeeded::allButOne ? n - 1 : n);
+}
+
+} // namespace game

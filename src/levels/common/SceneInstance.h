@@ -1,0 +1,27 @@
+#pragma once
+// Controllers and sound holders are reached through a static Ref to the one in the scene loaded
+// now. After that scene ends the Ref reads empty; a reader then logs one line and goes without.
+#include <string_view>
+
+#include "platform/core/Ref.h"
+#include "platform/core/ScenePart.h"
+
+namespace game {
+
+void logMissingInstance(const rt::ScenePart& reader, std::string_view className);
+
+// The instance, or null once its scene has ended (or while it is being destroyed).
+template <class C> C* liveInstance(const rt::Ref<C>& instance) {
+    C* c = instance.get();
+    return c && !c->dying() ? c : nullptr;
+}
+
+// As liveInstance, with one log line for the reader that goes without.
+template <class C>
+C* instanceFor(const rt::Ref<C>& instance, const rt::ScenePart& reader, std::string_view className) {
+    C* c = liveInstance(instance);
+    if (!c) logMissingInstance(reader, className);
+    return c;
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// Small switches on the parts of tools and targets that the level controllers and drag tools
+// flip all the time.
+
+namespace rt {
+class SceneObject;
+class SoundSource;
+class SpriteView;
+} // namespace rt
+
+namespace game {
+
+// The object's parent; a scene fault when it has none.
+rt::SceneObject& parentOf(const rt::SceneObject& object);
+
+// The object's own HitBox.
+void setHitBox(rt::SceneObject& object, bool on);
+// The HitBox of the tool's tip, its child 0.
+void setTip(rt::SceneObject& tool, bool on);
+// Uniform local scale s and world rotation (0, 0, rz degrees).
+void setPose(rt::SceneObject& tool, float s, float rz);
+void setRotationZ(rt::SceneObject& object, float rz);
+void setUniformScale(rt::SceneObject& object, float s);
+// The sorting order of the object's SpriteView.
+void setSortingOrder(rt::SceneObject& object, int order);
+// The EffectEmitter on the object's child i.
+void playChildEffect(rt::SceneObject& object, int child);
+void stopChildEffect(rt::SceneObject& object, int child);
+
+void playUnlessSounding(rt::SoundSource& sound);
+
+// Alpha only; the colour channels stay as they are.
+void setAlpha(rt::SpriteView& sprite, float alpha);
+// The object's SpriteView and each child's.
+void setAlphaTree(rt::SceneObject& object, float alpha);
+
+} // namespace game

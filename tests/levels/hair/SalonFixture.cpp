@@ -1,0 +1,75 @@
+#include "SalonFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Registry.h"
+#include "levels/common/ToolArm.h"
+#include "platform/core/Files.h"
+#include "platform/physics/HitBox.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/store/KeyStore.h"
+
+namespace game::test {
+
+// Loaded as "salon", with no other scene known: a scene button's request is then logged as not
+// found and the salon goes on, so a test sees what the button did after asking.
+Salon::Salon() {
+    registerGameClasses();
+    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
+    auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
+    for (const auto& t : tags.value("tags", nlohmann::json::array()))
+        f.runtime.registerTag(t.get<std::string>());
+    f.runtime.loader().addSceneText("salon", rt::readFile(scenes + "/level1.json").value_or(""), scenes);
+    EXPECT_TRUE(f.runtime.loadSceneNow("salon"));
+    c = f.runtime.findFirstOfType<level1>();
+    EXPECT_NE(c, nullptr);
+    f.start();
+}
+
+rt::SceneObject& Salon::at(const std::string& path) {
+    rt::SceneObject* o = f.runtime.activeScene().findByPath(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return *o;
+}
+
+level1DragTool& Salon::dragOf(const rt::SceneObject& tool) const {
+    return tool.requirePart<level1DragTool>();
+}
+
+int Salon::storedCoins() {
+    return f.runtime.keyStore().readInt("TotalCoins", -1);
+}
+
+int Salon::runUntil(const std::function<bool()>& condition, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return i;
+        f.run(1);
+    }
+    return condition() ? limit : -1;
+}
+
+void Salon::untilArmed(const rt::SceneObject& tool) {
+    ASSERT_GE(runUntil([&] { return tool.requirePart<rt::HitBox>().enabled() && !dragOf(tool).isStop; }), 0)
+        << tool.name << " never armed";
+}
+
+void Salon::armNow(rt::SceneObject& tool) {
+    tool.setActive(true);
+    armTool<level1DragTool>(tool);
+}
+
+void Salon::pressAndVisit(rt::SceneObject& tool, std::initializer_list<const rt::SceneObject*> targets) {
+    f.press(tool);
+    for (const rt::SceneObject* t : targets) {
+        f.drag(*t, 1);
+        f.run(1);
+    }
+}
+
+int Salon::rubUntilLocked(rt::SceneObject& tool, rt::SceneObject& target) {
+    f.press(tool);
+    f.drag(target, 1);
+    return runUntil([&] { return dragOf(tool).isStop; });
+}
+
+} // namespace game::test
