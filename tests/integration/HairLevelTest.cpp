@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "PlatformFeed.h"
 #include "Runner.h"
 #include "platform/core/Runtime.h"
-#include "platform/draw/ViewCamera.h"
-#include "platform/input/PointerInput.h"
 #include "platform/store/KeyStore.h"
 
 using namespace runner;
@@ -14,20 +13,6 @@ using namespace runner;
 namespace {
 
 const std::string kScenes = std::string(GAME_SOURCE_DIR) + "/scenes";
-
-// Plays the script's pointer events on the runtime's pointer.
-struct PointerFeed : InputFeed {
-    std::optional<rt::Vec2> screenPointOf(const std::string& path) override {
-        rt::SceneObject* o = rt::runtime().activeScene().findByPath(path);
-        if (!o || !o->activeInTree()) return std::nullopt;
-        return rt::screenPointOf(*o);
-    }
-    void pointerDown(rt::Vec2 p) override { rt::pointerInput().queuePress(p); }
-    void pointerMove(rt::Vec2 p) override { rt::pointerInput().queueMove(p); }
-    void pointerUp(rt::Vec2 p) override { rt::pointerInput().queueRelease(p); }
-    bool clickUi(const std::string&) override { return false; }
-    void backKey() override {}
-};
 
 // The log's lines that end a step, in order.
 std::vector<std::string> stepsDone(const std::string& log) {
@@ -50,7 +35,7 @@ TEST(HairLevel, TheSampleScenePlaysFromTheShampooToTheSteamer) {
     o.seconds = 100;
     o.store = store;
     o.openLinks = false;
-    PointerFeed feed;
+    PlatformFeed feed;
     std::ostringstream out;
     ASSERT_EQ(run(o, out, feed), 0) << out.str();
     std::string log = out.str();
