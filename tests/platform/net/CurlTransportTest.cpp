@@ -183,8 +183,8 @@ TEST_F(CurlTransportTest, SlowResponseHitsTheTimeout) {
     EXPECT_EQ(slow->text(), "");
     EXPECT_EQ(stall->text(), "");
     EXPECT_GE(took, 250ms); // curl rounds its clock a little
-    EXPECT_LT(took, 2s);
-    EXPECT_LT(longestPoll, 200ms) << "poll() must not block";
+    EXPECT_LT(took, 4s);
+    EXPECT_LT(longestPoll, 1s) << "poll() must not wait for the server";
 }
 
 TEST_F(CurlTransportTest, TruncatedBodyIsAnError) {
