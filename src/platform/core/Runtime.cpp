@@ -444,13 +444,12 @@ bool Runtime::callMethod(SceneScript& script, const std::string& method, const V
 void Runtime::sendToObject(SceneObject& object, const std::string& method, const Value& arg) {
     if (object.dying()) return;
     bool any = false;
-    // A copy: a callback may add parts.
-    std::vector<SceneScript*> scripts;
-    for (auto& p : object.parts())
-        if (auto* s = dynamic_cast<SceneScript*>(p.get());
-            s && !s->removed_ && s->info().schema.findMethod(method))
-            scripts.push_back(s);
-    for (SceneScript* s : scripts) {
+    // By position, up to the parts there are now: a callback may add parts, and nothing is
+    // freed before the end of the frame.
+    const size_t count = object.parts().size();
+    for (size_t i = 0; i < count; ++i) {
+        auto* s = dynamic_cast<SceneScript*>(object.parts()[i].get());
+        if (!s || s->removed_ || !s->info().schema.findMethod(method)) continue;
         any = true;
         callMethod(*s, method, arg);
     }
