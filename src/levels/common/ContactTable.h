@@ -1,7 +1,7 @@
 #pragma once
 // A contact table: rows that turn an overlap of the carrier's hit area into a call of the
-// scene controller. A row matches the carrier's own name and the other object's tag or name;
-// every matching row fires, in table order.
+// scene controller. A row matches the carrier's own name (or, where the row says so, its tag) and
+// the other object's tag or name; every matching row fires, in table order.
 #include <string>
 #include <vector>
 
@@ -9,7 +9,7 @@
 
 namespace game {
 
-enum class ContactPhase { begin, stay };
+enum class ContactPhase { begin, stay, end };
 enum class MatchBy { tag, name };
 
 template <class Ctrl> class ContactTable {
@@ -20,10 +20,11 @@ public:
 
     struct Row {
         ContactPhase phase;
-        std::string ownName;
+        std::string own;
         MatchBy by;
         std::string value;
         Handler handler;
+        MatchBy ownBy = MatchBy::name;
     };
 
     ContactTable(std::vector<Row> rows, BeforeFire beforeFire = nullptr)
@@ -46,8 +47,11 @@ public:
 private:
     static bool matches(const Row& row, ContactPhase phase, const rt::SceneObject& own,
                         const rt::SceneObject& other) {
-        if (row.phase != phase || row.ownName != own.name) return false;
-        return row.by == MatchBy::tag ? other.compareTag(row.value) : other.name == row.value;
+        return row.phase == phase && is(own, row.ownBy, row.own) && is(other, row.by, row.value);
+    }
+
+    static bool is(const rt::SceneObject& object, MatchBy by, const std::string& value) {
+        return by == MatchBy::tag ? object.compareTag(value) : object.name == value;
     }
 
     std::vector<Row> rows_;

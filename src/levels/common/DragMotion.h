@@ -24,5 +24,7 @@ void pulseOffIfAny(rt::SceneObject& tool);
 // One frame of the glide home in world space: at most maxStep toward startPos, landing on it
 // exactly, which ends the glide.
 void glideHome(rt::SceneObject& tool, LevelDragToolState& state, float maxStep);
+// The same glide in the parent's space, for tools whose startPos is a local position.
+void glideHomeLocal(rt::SceneObject& tool, LevelDragToolState& state, float maxStep);
 
 } // namespace game

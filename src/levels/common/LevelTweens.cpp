@@ -6,10 +6,10 @@
 
 namespace game {
 
-void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time) {
+void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease) {
     rt::tweenMove(object, {{"position", to},
                            {"time", time},
-                           {"easetype", rt::EaseCurve::inCubic},
+                           {"easetype", ease},
                            {"looptype", rt::LoopMode::none},
                            {"islocal", true}});
 }

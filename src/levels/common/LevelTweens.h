@@ -1,8 +1,9 @@
 #pragma once
-// The level controllers' moves: tweenMove to a local position, easeInCubic, no loop.
+// The level controllers' moves: tweenMove to a local position, easeInCubic unless told, no loop.
 #include <optional>
 
 #include "platform/core/Math.h"
+#include "platform/tween/EaseCurve.h"
 
 namespace rt {
 class SceneObject;
@@ -10,7 +11,7 @@ class SceneObject;
 
 namespace game {
 
-void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time);
+void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease = rt::EaseCurve::inCubic);
 
 // Where and how a finished tool rests on its table.
 struct RestPose {

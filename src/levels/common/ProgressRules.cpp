@@ -28,7 +28,21 @@ void addSpotToBar(rt::UiSlider& bar, float& fill, int n) {
 }
 
 bool spotsDone(int counter, int n, SpotsNeeded needed) {
-    return counter >= (needed == SpotsNeeded::allButOne ? n - 1 : n);
+    switch (needed) {
+    case SpotsNeeded::allButTwo:
+        return counter >= n - 2;
+    case SpotsNeeded::allButOne:
+        return counter >= n - 1;
+    case SpotsNeeded::all:
+        break;
+    }
+    return counter >= n;
+}
+
+bool addStep(rt::UiSlider& bar, float amount, float doneAt) {
+    float v = bar.value() + amount;
+    showBar(bar, v);
+    return v >= doneAt;
 }
 
 } // namespace game

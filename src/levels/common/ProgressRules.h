@@ -18,10 +18,14 @@ bool rubStep(rt::UiSlider& bar, float& fill, float k, float doneAt = 0.9f);
 enum class HoldResult { grew, done };
 HoldResult holdStep(rt::UiSlider& bar, float doneAbove = 0.97f, float rate = 0.002f);
 
-// MaskPoint: a step of n spots ends at n - 1 touched spots, or at all n.
-enum class SpotsNeeded { allButOne, all };
+// MaskPoint: a step of n spots ends at n - 2 or n - 1 touched spots, or at all n.
+enum class SpotsNeeded { allButTwo, allButOne, all };
 // One touched spot: the bar shows the fill raised by 1/n.
 void addSpotToBar(rt::UiSlider& bar, float& fill, int n);
 bool spotsDone(int counter, int n, SpotsNeeded needed);
+
+// An additive fill: one overlapping physics step adds amount; the bar shows the new value and the
+// call is true once it reaches doneAt.
+bool addStep(rt::UiSlider& bar, float amount, float doneAt = 0.98f);
 
 } // namespace game

@@ -48,6 +48,29 @@ TEST(ContactTable, EveryMatchingRowFiresInTableOrderEachAfterTheHook) {
     EXPECT_TRUE(r.calls.empty());
 }
 
+TEST(ContactTable, ARowCanMatchItsOwnObjectByTagAndTheEndOfAnOverlap) {
+    using T = ContactTable<Recorder>;
+    T table({
+        {ContactPhase::begin, "pot", MatchBy::name, "spoon",
+         [](Recorder& r, rt::SceneObject& own, rt::SceneObject&) { r.calls.push_back("pot " + own.name); },
+         MatchBy::tag},
+        {ContactPhase::end, "pot", MatchBy::name, "spoon",
+         [](Recorder& r, rt::SceneObject&, rt::SceneObject&) { r.calls.push_back("end"); }, MatchBy::tag},
+    });
+    rt::test::SceneFixture f;
+    f.tags({"pot"});
+    rt::SceneObject& tagged = f.object("bowl");
+    tagged.setTag("pot");
+    rt::SceneObject& named = f.object("pot"); // the name alone does not match a tag row
+    rt::SceneObject& spoon = f.object("spoon");
+
+    Recorder r;
+    table.dispatch(r, ContactPhase::begin, tagged, spoon);
+    table.dispatch(r, ContactPhase::begin, named, spoon);
+    table.dispatch(r, ContactPhase::end, tagged, spoon);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"pot bowl", "end"}));
+}
+
 TEST(Level1Collider, ARowHidesTheHintThenCallsItsHandler) {
     Salon s;
     rt::SceneObject& shampoo = s.at("shampoo");

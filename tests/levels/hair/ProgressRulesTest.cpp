@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SalonFixture.h"
+#include "levels/common/ProgressRules.h"
 #include "platform/physics/HitBox.h"
 #include "platform/ui/UiSlider.h"
 
@@ -82,4 +83,24 @@ TEST(ProgressRules, RubbingProgressStaysWhenTheToolLeavesAndGoesOnWhenItComesBac
     EXPECT_FALSE(s.dragOf(towel).isStop);
     s.f.drag(head, 1);
     EXPECT_EQ(s.runUntil([&] { return s.dragOf(towel).isStop; }), 230 - 101);
+}
+
+// The additive fill and the spot rule counted on their own, in single precision.
+TEST(ProgressRules, AdditiveFillAndSpotCountsAsTheLevelsUseThem) {
+    struct Case {
+        float amount;
+        int steps;
+    } cases[] = {{0.002f, 491}, {0.005f, 197}};
+    for (const Case& k : cases) {
+        rt::test::SceneFixture f;
+        rt::UiSlider& bar = f.object("bar").with<rt::UiSlider>();
+        int steps = 1;
+        while (!addStep(bar, k.amount)) ++steps;
+        EXPECT_EQ(steps, k.steps) << k.amount;
+        EXPECT_GE(bar.value(), 0.98f) << "the bar shows the fill";
+    }
+    EXPECT_FALSE(spotsDone(2, 5, SpotsNeeded::allButTwo));
+    EXPECT_TRUE(spotsDone(3, 5, SpotsNeeded::allButTwo));
+    EXPECT_FALSE(spotsDone(3, 5, SpotsNeeded::allButOne));
+    EXPECT_TRUE(spotsDone(5, 5, SpotsNeeded::all));
 }
