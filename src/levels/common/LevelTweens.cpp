@@ -6,12 +6,33 @@
 
 namespace game {
 
-void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease) {
+namespace {
+
+void move(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease, bool local) {
     rt::tweenMove(object, {{"position", to},
                            {"time", time},
                            {"easetype", ease},
                            {"looptype", rt::LoopMode::none},
-                           {"islocal", true}});
+                           {"islocal", local}});
+}
+
+} // namespace
+
+void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease) {
+    move(object, to, time, ease, true);
+}
+
+void moveWorld(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease) {
+    move(object, to, time, ease, false);
+}
+
+void placeNow(rt::SceneObject& object, rt::Vec3 to, Space space) {
+    bool local = space == Space::local;
+    if (local)
+        object.setLocalPosition(to);
+    else
+        object.setPosition(to);
+    move(object, to, 0, rt::EaseCurve::linear, local);
 }
 
 void sendHome(rt::SceneObject& tool, const RestPose& rest) {

@@ -12,6 +12,13 @@ class SceneObject;
 namespace game {
 
 void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease = rt::EaseCurve::inCubic);
+// The same move to a world position.
+void moveWorld(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease = rt::EaseCurve::inCubic);
+
+enum class Space { local, world };
+// Placed at once: the position is written now, and a zero-length move to the same place replaces
+// any running or frozen move of the object, while its other tweens keep running.
+void placeNow(rt::SceneObject& object, rt::Vec3 to, Space space);
 
 // Where and how a finished tool rests on its table.
 struct RestPose {

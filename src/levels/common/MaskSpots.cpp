@@ -6,13 +6,22 @@
 
 namespace game {
 
+namespace {
+
+void setSpot(rt::SceneObject& spot, SpotState state) {
+    spot.setActive(state.active);
+    spot.requirePart<rt::MaskShape>().setEnabled(state.mask);
+    spot.requirePart<rt::HitCircle>().setEnabled(state.hit);
+}
+
+} // namespace
+
 void setSpots(const std::vector<rt::Ref<rt::SceneObject>>& spots, SpotState state) {
-    for (const auto& ref : spots) {
-        rt::SceneObject& spot = *ref;
-        spot.setActive(state.active);
-        spot.requirePart<rt::MaskShape>().setEnabled(state.mask);
-        spot.requirePart<rt::HitCircle>().setEnabled(state.hit);
-    }
+    for (const auto& ref : spots) setSpot(*ref, state);
+}
+
+void setSpots(const rt::SceneObject& group, SpotState state) {
+    for (int i = 0; i < group.childCount(); ++i) setSpot(group.child(i), state);
 }
 
 void markSpot(rt::SceneObject& spot, bool maskOn) {

@@ -19,6 +19,8 @@ struct SpotState {
 
 // Every spot of the array to the state.
 void setSpots(const std::vector<rt::Ref<rt::SceneObject>>& spots, SpotState state);
+// Every child of the group to the state.
+void setSpots(const rt::SceneObject& group, SpotState state);
 // A touched spot: its mask to the step's target state and its hit area off, so it counts once.
 void markSpot(rt::SceneObject& spot, bool maskOn);
 

@@ -4,7 +4,7 @@
 #include "levels/common/LevelUpPanel.h"
 #include "levels/common/ProgressBar.h"
 #include "levels/common/ProgressRules.h"
-#include "levels/common/SceneInstance.h"
+#include "shell/helpers/SceneInstance.h"
 #include "levels/common/SoundIcon.h"
 #include "levels/common/ToolArm.h"
 #include "levels/hair/level1/level1DragTool.h"

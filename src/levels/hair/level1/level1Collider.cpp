@@ -2,7 +2,7 @@
 
 #include "levels/common/ContactTable.h"
 #include "levels/common/HintHand.h"
-#include "levels/common/SceneInstance.h"
+#include "shell/helpers/SceneInstance.h"
 #include "levels/common/ToolParts.h"
 #include "levels/hair/level1/level1.h"
 

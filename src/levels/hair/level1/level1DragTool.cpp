@@ -1,7 +1,7 @@
 #include "levels/hair/level1/level1DragTool.h"
 
 #include "levels/common/DragMotion.h"
-#include "levels/common/SceneInstance.h"
+#include "shell/helpers/SceneInstance.h"
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1ToolTables.h"
 #include "platform/core/Log.h"

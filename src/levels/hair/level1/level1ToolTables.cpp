@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "levels/common/HintHand.h"
-#include "levels/common/IndexName.h"
+#include "shell/helpers/IndexName.h"
 #include "levels/common/ToolParts.h"
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1DragTool.h"

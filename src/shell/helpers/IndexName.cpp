@@ -1,4 +1,4 @@
-#include "levels/common/IndexName.h"
+#include "shell/helpers/IndexName.h"
 
 #include "platform/core/Parse.h"
 

@@ -1,4 +1,4 @@
-#include "levels/common/SceneInstance.h"
+#include "shell/helpers/SceneInstance.h"
 
 #include <string>
 
