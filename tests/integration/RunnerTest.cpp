@@ -47,14 +47,16 @@ std::string runToText(Options o, InputFeed& feed, int* status = nullptr) {
 
 TEST(InputScript, ParsesEventsAndRejectsBadLines) {
     std::string error;
-    auto events = parseInputScript("# comment\n0.5 press 10 20\n1 drag @a @\"Main Camera\" 0.25\n"
+    auto script = parseInputScript("# comment\n0.5 press 10 20\n1 drag @a @\"Main Camera\" 0.25\n"
                                    "0.2 back # early\n2 release\n3 click @Canvas/Play\n",
                                    error);
-    ASSERT_TRUE(events) << error;
-    ASSERT_EQ(events->size(), 5u);
-    EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Back); // sorted by time
-    EXPECT_EQ((*events)[2].to.object, "Main Camera");
-    EXPECT_FALSE((*events)[3].from.set);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->sections.size(), 1u);
+    const auto& events = script->sections[0].events;
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Back); // sorted by time
+    EXPECT_EQ(events[2].to.object, "Main Camera");
+    EXPECT_FALSE(events[3].from.set);
     const char* bad[] = {"x press 1 2", "1 jump",     "1 press 1",       "1 drag @a @b",
                          "1 click 3 4", "1 back now", "1 press @\"open", "-1 back"};
     for (const char* line : bad) {
