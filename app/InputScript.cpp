@@ -152,10 +152,7 @@ public:
         return true;
     }
 
-    void enter(const std::string& file) {
-        std::error_code ec;
-        open_.push_back(fs::weakly_canonical(file, ec).string());
-    }
+    void enter(const std::string& file) { open_.push_back(file); }
 
 private:
     void oneLine(const std::vector<std::string>& t, int n, const std::string& file, bool nested,
@@ -194,12 +191,13 @@ private:
             why = "cannot read " + file;
             return;
         }
-        std::string key = fs::weakly_canonical(file, ec).string();
-        if (std::find(open_.begin(), open_.end(), key) != open_.end()) {
-            why = "include cycle: " + file + " is already being read";
-            return;
-        }
-        open_.push_back(key);
+        // The same file under any name (a link, "..") is a cycle.
+        for (const std::string& o : open_)
+            if (fs::equivalent(o, file, ec)) {
+                why = "include cycle: " + file + " is already being read";
+                return;
+            }
+        open_.push_back(file);
         parse(*text, file, true);
         open_.pop_back();
     }
