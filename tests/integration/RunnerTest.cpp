@@ -195,7 +195,9 @@ std::string goScene(const std::string& name, const std::string& next) {
 
 // Scenes "a" and "b" whose buttons open each other, in a fresh folder.
 struct TwoScenes : ::testing::Test {
-    std::string dir = testing::TempDir() + "/two-scenes";
+    // One folder per test: ctest runs them side by side.
+    std::string dir =
+        testing::TempDir() + "/two-scenes-" + testing::UnitTest::GetInstance()->current_test_info()->name();
     Options o;
     TwoScenes() {
         rt::Registry::instance().add<Echo>("Echo");
