@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <sstream>
+
+#include "platform/core/Files.h"
 
 namespace runner {
 
@@ -36,9 +40,10 @@ std::vector<std::string> tokenize(const std::string& line, std::string& error) {
     return out;
 }
 
+// Finite numbers only: from_chars also reads "nan" and "inf".
 bool number(const std::string& s, double& out) {
     auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-    return res.ec == std::errc() && res.ptr == s.data() + s.size();
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
 // A point is "@path" or two numbers; advances i past it.
@@ -104,6 +109,9 @@ bool parseLine(const std::vector<std::string>& t, ScriptEvent& e, std::string& e
         e.from.object = t[i++].substr(1);
     } else if (verb == "back") {
         e.kind = K::Back;
+    } else if (verb == "await-scene" || verb == "include") {
+        error = verb + " takes no time";
+        return false;
     } else {
         error = "unknown event \"" + verb + "\"";
         return false;
@@ -115,33 +123,111 @@ bool parseLine(const std::vector<std::string>& t, ScriptEvent& e, std::string& e
     return true;
 }
 
-} // namespace
+namespace fs = std::filesystem;
 
-std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text, std::string& error) {
-    std::vector<ScriptEvent> events;
-    std::istringstream in(text);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        std::string why;
-        auto tokens = tokenize(line, why);
-        if (!why.empty()) {
-            error = "line " + std::to_string(n) + ": " + why;
-            return std::nullopt;
+// Reads a script and the scripts it includes into sections, in the order written.
+class Parser {
+public:
+    InputScript script;
+    std::string error;
+
+    Parser() { script.sections.emplace_back(); }
+
+    // `file` names the script in messages and is the base of its includes; `nested` for includes.
+    bool parse(const std::string& text, const std::string& file, bool nested) {
+        std::istringstream in(text);
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            std::string why;
+            auto tokens = tokenize(line, why);
+            if (why.empty() && !tokens.empty()) oneLine(tokens, n, file, nested, why);
+            if (!error.empty()) return false; // from an included script, with its own file
+            if (!why.empty()) {
+                error = (file.empty() ? "" : file + ": ") + "line " + std::to_string(n) + ": " + why;
+                return false;
+            }
         }
-        if (tokens.empty()) continue;
+        return true;
+    }
+
+    void enter(const std::string& file) { open_.push_back(file); }
+
+private:
+    void oneLine(const std::vector<std::string>& t, int n, const std::string& file, bool nested,
+                 std::string& why) {
+        if (t[0] == "await-scene") return awaitScene(t, n, nested ? file : "", why);
+        if (t[0] == "include") return include(t, file, why);
         ScriptEvent e;
         e.line = n;
-        if (!parseLine(tokens, e, why)) {
-            error = "line " + std::to_string(n) + ": " + why;
-            return std::nullopt;
-        }
-        events.push_back(e);
+        if (parseLine(t, e, why)) script.sections.back().events.push_back(e);
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
-    return events;
+    void awaitScene(const std::vector<std::string>& t, int n, const std::string& file, std::string& why) {
+        ScriptSection s;
+        s.line = n;
+        s.file = file;
+        if (t.size() < 2 || t.size() > 3 || t[1].empty()) {
+            why = "expected \"await-scene <name> [seconds]\"";
+            return;
+        }
+        s.awaitScene = t[1];
+        if (t.size() == 3 && (!number(t[2], s.limit) || s.limit < 0)) {
+            why = "the limit \"" + t[2] + "\" is not a number of seconds";
+            return;
+        }
+        script.sections.push_back(std::move(s));
+    }
+
+    void include(const std::vector<std::string>& t, const std::string& from, std::string& why) {
+        if (t.size() != 2 || t[1].empty()) {
+            why = "expected \"include <file>\"";
+            return;
+        }
+        std::string file = (fs::path(from).parent_path() / t[1]).string();
+        std::error_code ec;
+        auto text = fs::is_regular_file(file, ec) ? rt::readFile(file) : std::nullopt;
+        if (!text) {
+            why = "cannot read " + file;
+            return;
+        }
+        // The same file under any name (a link, "..") is a cycle.
+        for (const std::string& o : open_)
+            if (fs::equivalent(o, file, ec)) {
+                why = "include cycle: " + file + " is already being read";
+                return;
+            }
+        open_.push_back(file);
+        parse(*text, file, true);
+        open_.pop_back();
+    }
+
+    std::vector<std::string> open_; // the files being read, outermost first
+};
+
+} // namespace
+
+std::optional<InputScript> parseInputScript(const std::string& text, std::string& error,
+                                            const std::string& path) {
+    Parser p;
+    if (!path.empty()) p.enter(path);
+    if (!p.parse(text, path, false)) {
+        error = p.error;
+        return std::nullopt;
+    }
+    for (ScriptSection& s : p.script.sections)
+        std::stable_sort(s.events.begin(), s.events.end(),
+                         [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    return std::move(p.script);
+}
+
+std::optional<InputScript> loadInputScript(const std::string& path, std::string& error) {
+    auto text = rt::readFile(path);
+    if (!text) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return parseInputScript(*text, error, path);
 }
 
 } // namespace runner

@@ -8,7 +8,7 @@
 
 #include "InputScript.h"
 #include "game/Registry.h"
-#include "platform/core/Files.h"
+#include "platform/core/Parse.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
@@ -32,15 +32,19 @@ bool toNumber(const std::string& s, double& out) {
     }
 }
 
-// Plays the input script frame by frame; drags move the pointer every frame of their span.
+// Plays the input script frame by frame, one section after another; drags move the pointer
+// every frame of their span.
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<ScriptEvent> events, InputFeed& feed)
-        : events_(std::move(events)), feed_(feed) {}
+    ScriptPlayer(InputScript script, InputFeed& feed, rt::Runtime& runtime)
+        : sections_(std::move(script.sections)), feed_(feed), runtime_(runtime) {}
 
     // Feeds everything due at time `now` (the start of the frame about to run).
     void feed(double now) {
-        while (next_ < events_.size() && events_[next_].time <= now + 1e-9) apply(events_[next_++], now);
+        if (watching_) return;
+        const std::vector<ScriptEvent>& events = sections_[current_].events;
+        while (next_ < events.size() && start_ + events[next_].time <= now + 1e-9)
+            apply(events[next_++], now);
         if (drag_) {
             const ScriptEvent& d = *drag_;
             double t = d.duration > 0 ? (now - d.time) / d.duration : 1;
@@ -56,9 +60,49 @@ public:
                 feed_.pointerMove(pointer_);
             }
         }
+        if (next_ == events.size() && !drag_ && current_ + 1 < sections_.size()) {
+            // Openings count from here, the frame about to run included.
+            watching_ = true;
+            openedAtWatch_ = runtime_.scenesOpened();
+            watchStartNs_ = runtime_.clock().gameNs();
+        }
+    }
+
+    // After each frame; `next` is the start of the frame to come. False once a wait has passed
+    // its limit (logged).
+    bool afterFrame(double next) {
+        if (!watching_) return true;
+        const ScriptSection& awaited = sections_[current_ + 1];
+        if (runtime_.scenesOpened() != openedAtWatch_ && runtime_.activeSceneName() == awaited.awaitScene) {
+            watching_ = false;
+            ++current_;
+            next_ = 0;
+            start_ = next;
+            return true;
+        }
+        openedAtWatch_ = runtime_.scenesOpened();
+        if (awaited.limit >= 0 &&
+            rt::nsToSeconds(runtime_.clock().gameNs() - watchStartNs_) > awaited.limit) {
+            reportMissed();
+            return false;
+        }
+        return true;
+    }
+
+    // At the end of the run: false (logged) when a section was still to start.
+    bool finish() {
+        if (current_ + 1 == sections_.size()) return true;
+        reportMissed();
+        return false;
     }
 
 private:
+    void reportMissed() const {
+        const ScriptSection& s = sections_[current_ + 1];
+        rt::logLine("input: " + (s.file.empty() ? "" : s.file + ": ") + "line " + std::to_string(s.line) +
+                    ": scene \"" + s.awaitScene + "\" did not open");
+    }
+
     rt::Vec2 where(const ScriptPoint& p) {
         if (!p.set) return pointer_;
         if (p.object.empty()) return {p.x, p.y};
@@ -84,18 +128,57 @@ private:
         }
     }
 
-    std::vector<ScriptEvent> events_;
+    std::vector<ScriptSection> sections_;
+    size_t current_ = 0;
     size_t next_ = 0;
+    double start_ = 0; // run time at which the current section's times begin
+    bool watching_ = false;
+    uint64_t openedAtWatch_ = 0;
+    int64_t watchStartNs_ = 0;
     InputFeed& feed_;
+    rt::Runtime& runtime_;
     std::optional<ScriptEvent> drag_;
     rt::Vec2 pointer_;
 };
+
+// --log-links: links that pass the device's filter are logged, not opened.
+class LinkLogger : public rt::LinkOpener {
+public:
+    bool open(const std::string& url) override {
+        rt::logLine("link: " + url);
+        return true;
+    }
+};
+
+// "KEY=VALUE" of --set-int and --set-string.
+bool readPreset(const std::string& option, const std::string& arg, KeyPreset& p, std::string& error) {
+    size_t eq = arg.find('=');
+    bool isInt = option == "--set-int";
+    if (eq == std::string::npos || eq == 0) {
+        error = option + " takes " + (isInt ? "KEY=N" : "KEY=TEXT") + ", not \"" + arg + "\"";
+        return false;
+    }
+    p.key = arg.substr(0, eq);
+    p.text = arg.substr(eq + 1);
+    p.isInt = isInt;
+    if (!isInt) return true;
+    auto n = rt::tryParseInt32(p.text);
+    if (!n) {
+        error = option + " " + p.key + ": \"" + p.text + "\" is not an integer";
+        return false;
+    }
+    p.intValue = *n;
+    return true;
+}
 
 } // namespace
 
 std::string usage() {
     return "usage: runner [--scenes DIR] [--settings FILE] [--open SCENE] [--frames N | --seconds S]\n"
-           "              [--fps F] [--input FILE] [--store FILE] [--seed N] [--capture FILE.png]\n";
+           "              [--fps F] [--input FILE] [--store FILE] [--seed N] [--capture FILE.png]\n"
+           "              [--set-int KEY=N]... [--set-string KEY=TEXT]... [--log-links] [--help]\n"
+           "exit status: 0; 2 load error; 3 bad input line; 4 capture not written;\n"
+           "             5 a scene the input script waited for did not open; 64 bad option\n";
 }
 
 std::optional<Options> parseArgs(int argc, const char* const* argv, std::string& error) {
@@ -112,7 +195,16 @@ std::optional<Options> parseArgs(int argc, const char* const* argv, std::string&
         };
         std::string v;
         double d = 0;
-        if (a == "--scenes") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        } else if (a == "--log-links") {
+            o.openLinks = false;
+        } else if (a == "--set-int" || a == "--set-string") {
+            KeyPreset p;
+            if (!value(v) || !readPreset(a, v, p, error)) return std::nullopt;
+            o.presets.push_back(std::move(p));
+        } else if (a == "--scenes") {
             if (!value(o.scenes)) return std::nullopt;
         } else if (a == "--settings") {
             if (!value(o.settings)) return std::nullopt;
@@ -146,64 +238,95 @@ std::optional<Options> parseArgs(int argc, const char* const* argv, std::string&
     return o;
 }
 
-int run(const Options& options, std::ostream& out, InputFeed& feed) {
+int run(const Options& options, std::ostream& out, InputFeed& feed, const RunObserver& observer) {
     rt::clearLog();
     rt::setLogEcho([&out](const std::string& line) { out << line << '\n'; });
     struct EchoOff {
         ~EchoOff() { rt::setLogEcho(nullptr); }
     } echoOff;
 
-    std::vector<ScriptEvent> events;
+    InputScript script;
+    script.sections.emplace_back();
     if (!options.input.empty()) {
         std::string error;
-        auto text = rt::readFile(options.input);
-        if (!text) {
-            out << "input: cannot read " << options.input << '\n';
-            return 3;
-        }
-        auto parsed = parseInputScript(*text, error);
+        auto parsed = loadInputScript(options.input, error);
         if (!parsed) {
-            out << "input: " << options.input << ": " << error << '\n';
-            return 3;
+            out << "input: " << error << '\n';
+            return kBadInput;
         }
-        events = std::move(*parsed);
+        script = std::move(*parsed);
     }
 
     rt::Runtime runtime;
     game::registerGameClasses();
     rt::Device& device = runtime.service<rt::Device>();
-    if (options.openLinks) device.setLinkOpener(std::make_unique<rt::DesktopOpener>());
+    if (options.openLinks)
+        device.setLinkOpener(std::make_unique<rt::DesktopOpener>());
+    else
+        device.setLinkOpener(std::make_unique<LinkLogger>());
     auto& settings = rt::Settings::current();
     settings.clear();
     std::string settingsFile = options.settings;
     if (settingsFile.empty() && std::filesystem::exists(options.scenes + "/settings.json"))
         settingsFile = options.scenes + "/settings.json";
-    if (!settingsFile.empty() && !settings.loadFile(settingsFile)) return 2;
+    if (!settingsFile.empty() && !settings.loadFile(settingsFile)) return kLoadError;
     rt::seedRandom(options.seed);
     runtime.setKeyStore(options.store.empty() ? rt::KeyStore::inMemory() : rt::KeyStore::open(options.store));
+    for (const KeyPreset& p : options.presets) {
+        if (p.isInt)
+            runtime.keyStore().writeInt(p.key, p.intValue);
+        else
+            runtime.keyStore().writeString(p.key, p.text);
+    }
     runtime.clock().setFixedDeltaTime(settings.getFloat("fixedDeltaTime", 0.02f));
     auto& screen = runtime.service<rt::ScreenService>();
     screen.setSize(settings.getInt("screenWidth", screen.width()),
                    settings.getInt("screenHeight", screen.height()));
-    if (!runtime.loader().addFolder(options.scenes)) return 2;
+    if (!runtime.loader().addFolder(options.scenes)) return kLoadError;
 
     std::string first = options.open.empty() ? settings.getString("firstScene", "menu") : options.open;
-    if (!runtime.loadSceneNow(first)) return 2;
+    if (!runtime.loadSceneNow(first)) return kLoadError;
 
     const double dt = 1.0 / options.fps;
     int frames = options.frames >= 0    ? options.frames
                  : options.seconds >= 0 ? static_cast<int>(std::lround(options.seconds * options.fps))
                                         : 300;
-    ScriptPlayer player(std::move(events), feed);
-    for (int i = 0; i < frames; ++i) {
-        player.feed(i * dt);
+    ScriptPlayer player(std::move(script), feed, runtime);
+    bool awaited = true;
+    int done = 0;
+    while (done < frames) {
+        player.feed(done * dt);
         runtime.step(dt);
+        ++done;
+        if (observer) observer(runtime, done, false);
+        if (!player.afterFrame(done * dt)) {
+            awaited = false;
+            break;
+        }
         if (device.quitRequested()) break;
     }
-    if (!options.capture.empty() && !runtime.service<rt::ScreenService>().savePng(options.capture)) return 4;
+    if (observer) observer(runtime, done, true);
+    if (awaited) awaited = player.finish();
+    if (!options.capture.empty() && !runtime.service<rt::ScreenService>().savePng(options.capture))
+        return kCaptureFailed;
+    if (!awaited) return kSceneNotOpened;
     int loadErrors = 0;
     for (const auto& line : rt::logLines()) loadErrors += line.rfind("load error: ", 0) == 0;
-    return loadErrors ? 2 : 0;
+    return loadErrors ? kLoadError : kOk;
+}
+
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err, InputFeed& feed) {
+    std::string error;
+    auto options = parseArgs(argc, argv, error);
+    if (!options) {
+        err << error << '\n' << usage();
+        return kBadOption;
+    }
+    if (options->help) {
+        out << usage();
+        return kOk;
+    }
+    return run(*options, out, feed);
 }
 
 } // namespace runner

@@ -2,13 +2,27 @@
 // The runner: loads a folder of scenes and a settings file, opens a scene, runs frames headless
 // at a fixed rate, feeds an input script and prints the log.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
+namespace rt {
+class Runtime;
+}
+
 namespace runner {
+
+// A key written to the run's store before the first scene is built.
+struct KeyPreset {
+    std::string key;
+    bool isInt = false;
+    int intValue = 0;
+    std::string text;
+};
 
 struct Options {
     std::string scenes = "scenes";
@@ -21,7 +35,9 @@ struct Options {
     double seconds = -1;
     double fps = 60;
     uint64_t seed = 42;
-    bool openLinks = true; // with the desktop's opener; otherwise only logged
+    bool openLinks = true;          // with the desktop's opener; otherwise logged as "link: <url>"
+    std::vector<KeyPreset> presets; // in the order given
+    bool help = false;
 };
 
 // Reads the command line; on a bad option returns nothing and sets error.
@@ -41,7 +57,24 @@ public:
     virtual void backKey() = 0;
 };
 
-// Runs the game; returns the process exit status (0, or 2 on a load error, 3 on a bad input line).
-int run(const Options& options, std::ostream& out, InputFeed& feed);
+// Called after every frame with the frames run so far, and once more at the end (atEnd), with the
+// live runtime: integration tests check object state through it.
+using RunObserver = std::function<void(rt::Runtime& runtime, int frame, bool atEnd)>;
+
+// Exit statuses.
+enum Status {
+    kOk = 0,
+    kLoadError = 2,
+    kBadInput = 3,
+    kCaptureFailed = 4,
+    kSceneNotOpened = 5,
+    kBadOption = 64
+};
+
+// Runs the game; returns the process exit status.
+int run(const Options& options, std::ostream& out, InputFeed& feed, const RunObserver& observer = {});
+
+// The command: options, then the run; usage on out for --help, on err for a bad option.
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err, InputFeed& feed);
 
 } // namespace runner

@@ -9,6 +9,7 @@
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
 #include "platform/physics/HitArea.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace rt::test {
 
@@ -18,6 +19,12 @@ SceneFixture::SceneFixture() {
     runtime.clock().setFixedDeltaTime(dt);
     runtime.setDeferCreation(true);
     runtime.service<ScreenService>().setSize(1280, 720);
+}
+
+SceneFixture::SceneFixture(const std::string& sceneName) : SceneFixture() {
+    // Built as a scene file would be, so a reopen of the name rebuilds it (empty).
+    runtime.loader().addSceneText(sceneName, R"({"objects": []})");
+    if (!runtime.loadSceneNow(sceneName)) ADD_FAILURE() << "cannot build the scene " << sceneName;
 }
 
 SceneFixture::~SceneFixture() {

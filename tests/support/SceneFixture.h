@@ -48,6 +48,8 @@ class SceneFixture {
 public:
     // Frames of 1/60 s with one fixed step each; faults not expected fail the test.
     SceneFixture();
+    // The same, in an empty scene of that name (for code that reads activeSceneName()).
+    explicit SceneFixture(const std::string& sceneName);
     ~SceneFixture();
 
     Runtime runtime;

@@ -487,6 +487,10 @@ void Runtime::endScene(Scene& scene) {
 }
 
 bool Runtime::loadSceneNow(const std::string& name) {
+    return buildScene(name, false);
+}
+
+bool Runtime::buildScene(const std::string& name, bool logOpening) {
     auto next = std::make_unique<Scene>(name, false);
     bool wasDeferred = deferCreation_;
     deferCreation_ = true;
@@ -501,6 +505,8 @@ bool Runtime::loadSceneNow(const std::string& name) {
     endScene(*active_);
     active_ = std::move(next);
     structureChanged();
+    ++scenesOpened_;
+    if (logOpening) logLine("scene: " + name);
     deferCreation_ = wasDeferred;
     createPendingAll();
     return true;
@@ -508,7 +514,7 @@ bool Runtime::loadSceneNow(const std::string& name) {
 
 void Runtime::switchScene() {
     std::string name = std::exchange(requestedScene_, {});
-    loadSceneNow(name);
+    buildScene(name, true);
 }
 
 } // namespace rt

@@ -99,6 +99,8 @@ public:
     const std::string& lastSceneRequest() const { return lastSceneRequest_; }
     // Builds a scene now, outside any frame (the runner's first scene, tests).
     bool loadSceneNow(const std::string& name);
+    // Scenes built so far, the first one and reopens included; failed loads do not count.
+    uint64_t scenesOpened() const { return scenesOpened_; }
 
     // Objects.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -205,6 +207,8 @@ private:
     void runHook(void (SceneScript::*hook)(), const char* name);
     void removeDying();
     void switchScene();
+    // A switch logs "scene: <name>" once the scene is built, before its creation hooks.
+    bool buildScene(const std::string& name, bool logOpening);
     void markDying(SceneObject& root);
     void endScene(Scene& scene);
     void forEachService(void (RuntimeService::*fn)());
@@ -230,6 +234,7 @@ private:
     int64_t uptimeNs_ = 0;
     Phase phase_ = Phase::Idle;
     uint64_t creationCounter_ = 0;
+    uint64_t scenesOpened_ = 0;
     std::vector<std::string>* trace_ = nullptr;
     Runtime* previous_ = nullptr;
 };

@@ -14,7 +14,7 @@ float UiSlider::clamped(float v) const {
 // Clamps the stored value and announces it when it moved from `before`.
 void UiSlider::settle(float before) {
     value_ = clamped(value_);
-    if (value_ != before) changed_.emit();
+    if (value_ != before) changed_.emit(onValueChanged_, value_);
 }
 
 void UiSlider::setValue(float v) {
@@ -39,6 +39,7 @@ void UiSlider::setMaxValue(float v) {
 
 void UiSlider::describe(Schema& s) {
     s.field("min", &UiSlider::min_).field("max", &UiSlider::max_).field("value", &UiSlider::value_);
+    s.field("onValueChanged", &UiSlider::onValueChanged_);
 }
 
 } // namespace rt

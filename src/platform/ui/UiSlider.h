@@ -2,6 +2,7 @@
 // A bar whose value stays within [min, max]: every write clamps, and a value that scene data
 // set out of range reads back clamped. Showing the bar is activating its object.
 #include "platform/core/ScenePart.h"
+#include "platform/ui/BoundEvent.h"
 #include "platform/ui/ChangeSignal.h"
 
 namespace rt {
@@ -18,8 +19,10 @@ public:
     void setMinValue(float v);
     void setMaxValue(float v);
 
-    // Fired on every change of the stored value.
+    // Fired on every change of the stored value; then the scene data's "onValueChanged", which
+    // hands the new value to listeners of a float method without "arg".
     ChangeSignal& valueChanged() { return changed_; }
+    BoundEvent& onValueChanged() { return onValueChanged_; }
 
     static void describe(Schema& s);
 
@@ -31,6 +34,7 @@ private:
     float max_ = 1;
     float value_ = 0;
     ChangeSignal changed_;
+    BoundEvent onValueChanged_{ParamKind::Float};
 };
 
 } // namespace rt

@@ -7,11 +7,11 @@ namespace rt {
 void UiToggle::setIsOn(bool on) {
     if (isOn_ == on) return;
     isOn_ = on;
-    changed_.emit();
+    changed_.emit(onValueChanged_, isOn_);
 }
 
 void UiToggle::describe(Schema& s) {
-    s.field("isOn", &UiToggle::isOn_);
+    s.field("isOn", &UiToggle::isOn_).field("onValueChanged", &UiToggle::onValueChanged_);
 }
 
 } // namespace rt

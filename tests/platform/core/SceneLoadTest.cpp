@@ -153,6 +153,34 @@ TEST_F(Loading, SwitchHappensAtTheEndOfTheFrameAndTheLastRequestWins) {
     EXPECT_NE(f.runtime.findObject("t"), nullptr);
 }
 
+namespace {
+struct SaysHello : SceneScript {
+    void onCreate() override { logLine("hello from " + Runtime::current().activeSceneName()); }
+};
+} // namespace
+
+TEST(SceneLines, EachOpeningIsLoggedBeforeItsHooksAndCountedReopensIncluded) {
+    Registry::instance().add<SaysHello>("SaysHello");
+    SceneFixture f("first"); // built with loadSceneNow: counted, not logged
+    EXPECT_EQ(f.runtime.activeSceneName(), "first");
+    EXPECT_EQ(f.runtime.scenesOpened(), 1u);
+    f.runtime.loader().addSceneText("two",
+                                    R"({"objects": [{"name": "o", "parts": [{"type": "SaysHello"}]}]})");
+    f.runtime.loader().addSceneText("broken", R"({"objects": [{"name": "o", "parts": [{"type": "Nope"}]}]})");
+    f.run(1);
+    for (const char* name : {"two", "two", "broken"}) {
+        f.runtime.openScene(name);
+        f.run(1);
+    }
+    EXPECT_EQ(f.runtime.scenesOpened(), 3u);
+    EXPECT_EQ(f.runtime.activeSceneName(), "two");
+    auto log = f.log();
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.end() - 1),
+              (Trace{"scene: two", "hello from two", "scene: two", "hello from two"}));
+    EXPECT_EQ(log.back().rfind("load error: ", 0), 0u) << log.back();
+}
+
 TEST_F(Loading, FolderOfScenes) {
     EXPECT_FALSE(f.runtime.loader().addFolder("/nonexistent/folder"));
     EXPECT_TRUE(f.logHas("scene folder not found: /nonexistent/folder"));

@@ -2,6 +2,7 @@
 
 #include "Receiver.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/sched/Scheduler.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiEventBinding.h"
 #include "support/SceneFixture.h"
@@ -17,16 +18,19 @@ struct Bound : ::testing::Test {
         Registry::instance().add<Receiver>("Receiver");
         f.start();
     }
-    // A scene with a receiver "hub" and a "btn" whose UiButton has the given listeners.
+    // A scene with a receiver "hub", a hidden "panel" and a "btn" whose UiButton has the given
+    // listeners.
     bool load(const std::string& listeners) {
         f.runtime.loader().addSceneText("s", R"({"objects": [
             {"name": "hub", "parts": [{"type": "Receiver"}]},
+            {"name": "panel", "active": false},
             {"name": "btn", "parts": [{"type": "UiButton", "onClick": )" +
                                                  listeners + R"(}]}]})");
         return f.runtime.loadSceneNow("s");
     }
     UiButton& btn() { return *f.runtime.findObject("btn")->getPart<UiButton>(); }
     Receiver& hub() { return *f.runtime.findObject("hub")->getPart<Receiver>(); }
+    SceneObject& panel() { return *f.runtime.activeScene().findByPath("panel"); }
 };
 } // namespace
 
@@ -59,6 +63,14 @@ TEST_F(Bound, BadListenersAreLoadErrors) {
         {R"({"target": "hub", "part": "Receiver", "method": "Note", "args": 1})",
          "unknown listener key \"args\""},
         {R"({"target": "hub", "part": "UiButton", "method": "Note"})", "UiButton has no methods to bind"},
+        {R"({"target": "hub", "part": "Receiver", "method": "Blink", "arg": 1})",
+         "Blink is a routine and takes no argument"},
+        {R"({"target": "panel", "part": "SceneObject", "method": "destroy"})",
+         "SceneObject takes only setActive"},
+        {R"({"target": "panel", "part": "SceneObject", "method": "setActive"})",
+         "setActive needs a bool argument"},
+        {R"({"target": "panel", "part": "SceneObject", "method": "setActive", "arg": 1})",
+         "expected a bool argument, got 1"},
     };
     for (const Case& c : cases) {
         clearLog();
@@ -66,6 +78,37 @@ TEST_F(Bound, BadListenersAreLoadErrors) {
         EXPECT_TRUE(f.logHas(c.error)) << c.listener << "\n" << (f.log().empty() ? "" : f.log().back());
         EXPECT_TRUE(f.logHas("btn: UiButton.onClick: [0]: ")) << c.listener;
     }
+}
+
+TEST_F(Bound, ListenersStartRoutinesByNameAndShowObjects) {
+    ASSERT_TRUE(load(R"([{"target": "hub", "part": "Receiver", "method": "Blink"},
+                         {"target": "panel", "part": "SceneObject", "method": "setActive", "arg": true}])"));
+    btn().onClick().invoke();
+    btn().onClick().invoke(); // one more routine each time
+    EXPECT_TRUE(panel().activeSelf());
+    EXPECT_EQ(hub().calls, (Trace{"Blink on", "Blink on"}));
+    EXPECT_EQ(f.runtime.scheduler().routineCount(), 2u);
+    // Owned by the hub's part under their name.
+    hub().stopRoutineByName("Blink");
+    f.runSeconds(0.2);
+    EXPECT_EQ(hub().calls, (Trace{"Blink on", "Blink on"}));
+
+    btn().onClick().invoke();
+    f.runSeconds(0.2);
+    EXPECT_EQ(hub().calls.back(), "Blink off");
+    SceneObject& hubObject = hub().object();
+    hubObject.setActive(false);
+    btn().onClick().invoke();
+    EXPECT_TRUE(f.logHas("routine Blink not started: hub is inactive"));
+
+    // The object listener skips a dying target, then logs a gone one.
+    panel().setActive(false);
+    f.runtime.destroy(panel());
+    btn().onClick().invoke();
+    EXPECT_EQ(f.logCount("bound call SceneObject.setActive"), 0);
+    f.run(1);
+    btn().onClick().invoke();
+    EXPECT_TRUE(f.logHas("bound call SceneObject.setActive: target panel is gone"));
 }
 
 TEST_F(Bound, GoneTargetsAreSkipped) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/sched/Routine.h"
 #include "platform/ui/UiEventSystem.h"
 
 namespace rt::test {
@@ -19,10 +20,17 @@ struct Receiver : SceneScript {
     void Take(SceneObject* o) { calls.push_back("Take " + (o ? o->name : std::string("none"))); }
     // What a grid button handler does: read the pressed object's name.
     void Picked() { calls.push_back("Picked " + selectedUiObject()->name); }
+    // A routine that scene data can start by name.
+    Routine Blink() {
+        calls.push_back("Blink on");
+        co_await WaitSeconds(0.1f);
+        calls.push_back("Blink off");
+    }
     static void describe(Schema& s) {
         s.method("Note", &Receiver::Note).method("Flag", &Receiver::Flag).method("Count", &Receiver::Count);
         s.method("Scale", &Receiver::Scale).method("Say", &Receiver::Say).method("Take", &Receiver::Take);
         s.method("Picked", &Receiver::Picked);
+        s.routine("Blink", &Receiver::Blink);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/Receiver.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
@@ -62,6 +63,46 @@ TEST(UiScrollbar, ValueChangesFireOnceAndNeverFromInsideTheirOwnEvent) {
     toggle->setIsOn(true);
     toggle->setIsOn(false);
     EXPECT_EQ(flips, 1);
+}
+
+TEST(ValueChanged, SceneDataListenersGetTheNewValueUnlessTheyGiveTheirOwnArg) {
+    SceneFixture f;
+    Registry::instance().add<Receiver>("Receiver");
+    auto scene = [&](const std::string& sliderListeners) {
+        f.runtime.loader().addSceneText("s", R"({"objects": [
+            {"name": "hub", "parts": [{"type": "Receiver"}]},
+            {"name": "panel"},
+            {"name": "slider", "parts": [{"type": "UiSlider", "onValueChanged": )" +
+                                                 sliderListeners + R"(}]},
+            {"name": "bar", "parts": [{"type": "UiScrollbar", "onValueChanged": [
+                {"target": "hub", "part": "Receiver", "method": "Scale"}]}]},
+            {"name": "toggle", "parts": [{"type": "UiToggle", "onValueChanged": [
+                {"target": "hub", "part": "Receiver", "method": "Flag"},
+                {"target": "panel", "part": "SceneObject", "method": "setActive"}]}]}]})");
+        return f.runtime.loadSceneNow("s");
+    };
+    ASSERT_TRUE(scene(R"([{"target": "hub", "part": "Receiver", "method": "Scale"},
+                          {"target": "hub", "part": "Receiver", "method": "Scale", "arg": 2},
+                          {"target": "hub", "part": "Receiver", "method": "Note"}])"));
+    auto& hub = *f.runtime.findObject("hub")->getPart<Receiver>();
+    auto& slider = *f.runtime.findObject("slider")->getPart<UiSlider>();
+    slider.valueChanged().connect([&] { hub.calls.push_back("signal " + toText(slider.value())); });
+    slider.setValue(0.5f);
+    slider.setValue(0.5f); // no change, no call
+    slider.setValue(3);    // clamped: the stored value is handed on
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"signal 0.5", "Scale 0.5", "Scale 2", "Note", "signal 1",
+                                                   "Scale 1", "Scale 2", "Note"}));
+
+    hub.calls.clear();
+    f.runtime.findObject("bar")->getPart<UiScrollbar>()->setValue(0.25f);
+    SceneObject& panel = *f.runtime.findObject("panel");
+    f.runtime.findObject("toggle")->getPart<UiToggle>()->setIsOn(false);
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"Scale 0.25", "Flag False"}));
+    EXPECT_FALSE(panel.activeSelf());
+
+    // A value of the wrong kind is no argument: the method must have one of its own.
+    EXPECT_FALSE(scene(R"([{"target": "hub", "part": "Receiver", "method": "Count"}])"));
+    EXPECT_TRUE(f.logHas("slider: UiSlider.onValueChanged: [0]: Count needs an argument"));
 }
 
 TEST(UiGroup, EffectsMultiplyAlphaAndAndFlagsUpToAGroupThatIgnoresItsParents) {

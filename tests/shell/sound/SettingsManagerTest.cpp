@@ -142,8 +142,7 @@ TEST_F(Hub, TheSoundButtonsClickFlipMuteAndShowTheirSprite) {
     // Effects mute all fourteen sources; the volume reaches ten.
     settings->SoundControl(1);
     EXPECT_EQ(image("SoundBtn").sprite(), settings->btnSprs[3]);
-    f.runtime.findObject("SoundSlider")->requirePart<UiSlider>().setValue(0.25f);
-    settings->SoundVolumeControl();
+    f.runtime.findObject("SoundSlider")->requirePart<UiSlider>().setValue(0.25f); // bound: stored, applied
     for (const std::string& field : kSourceFields) {
         const SoundSource& s = source(childOf(field));
         bool ownVolume =
@@ -210,12 +209,11 @@ TEST(SettingsKeys, AreWrittenByTheControlsAndReadBackThroughAReopenedStore) {
         EXPECT_TRUE(settings->isVibrate && settings->isTutorial);
         EXPECT_TRUE(settings->VibrateToggle->isOn() && settings->TutorialToggle->isOn());
 
+        // The controls' bindings store and apply each change.
         settings->BGMSlider->setValue(0.25f);
         settings->soundSlider->setValue(0.5f);
         settings->VibrateToggle->setIsOn(false);
-        settings->BGMVolumeControl();
-        settings->SoundVolumeControl();
-        settings->vibrateToggleControl();
+        EXPECT_EQ(f.runtime.keyStore().readInt("Vibrate", -1), 0);
         settings->TutorialToggleControl();
         EXPECT_EQ(source("bgm").volume(), 0.25f);
         EXPECT_EQ(source("btnClick").volume(), 0.5f);

@@ -49,13 +49,20 @@ inline json audioObject() {
     return {{"name", "Audio"}, {"tag", "Audio"}, {"parts", {manager}}, {"children", children}};
 }
 
+// A control whose value changes call the settings manager's method, as its scene data binds it.
+inline json boundControl(const std::string& name, const char* type, const char* method) {
+    json call = {{{"target", "Settings"}, {"part", "SettingsManager"}, {"method", method}}};
+    return {{"name", name}, {"parts", {{{"type", type}, {"onValueChanged", call}}}}};
+}
+
 inline json uiElement(const std::string& name, float x, json parts) {
     parts.push_back({{"type", "UiRect"}, {"size", {1, 1}}});
     return {{"name", name}, {"position", {x, 0, 0}}, {"parts", parts}};
 }
 
 // "Canvas" with the gear, the strip and its mask, the two sound buttons, the sliders and the
-// toggles; "Settings" with the SettingsManager that drives them.
+// toggles (bound to their SettingsManager methods); "Settings" with the SettingsManager that
+// drives them.
 inline std::vector<json> settingsObjects() {
     json gearClick = {{{"target", "Settings"}, {"part", "SettingsManager"}, {"method", "SettingsControl"}}};
     json strip = {{"type", "StateAnimator"},
@@ -72,10 +79,10 @@ inline std::vector<json> settingsObjects() {
           {{"name", "Strip"}, {"parts", {strip}}},
           uiElement("MusicBtn", 0, {{{"type", "UiImage"}}}),
           uiElement("SoundBtn", 3, {{{"type", "UiImage"}}}),
-          {{"name", "MusicSlider"}, {"parts", {{{"type", "UiSlider"}}}}},
-          {{"name", "SoundSlider"}, {"parts", {{{"type", "UiSlider"}}}}},
-          {{"name", "VibrateToggle"}, {"parts", {{{"type", "UiToggle"}}}}},
-          {{"name", "TutorialToggle"}, {"parts", {{{"type", "UiToggle"}}}}}}}};
+          boundControl("MusicSlider", "UiSlider", "BGMVolumeControl"),
+          boundControl("SoundSlider", "UiSlider", "SoundVolumeControl"),
+          boundControl("VibrateToggle", "UiToggle", "vibrateToggleControl"),
+          boundControl("TutorialToggle", "UiToggle", "TutorialToggleControl")}}};
     json sprites = json::array();
     for (float r : {0.1f, 0.2f, 0.3f, 0.4f}) sprites.push_back({{"color", {r, 0, 0, 1}}, {"size", {4, 4}}});
     json manager = {{"type", "SettingsManager"},
