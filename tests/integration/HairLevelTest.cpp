@@ -7,6 +7,7 @@
 #include "Runner.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/KeyStore.h"
+#include "support/TempPath.h"
 
 using namespace runner;
 
@@ -26,7 +27,7 @@ std::vector<std::string> stepsDone(const std::string& log) {
 } // namespace
 
 TEST(HairLevel, TheSampleScenePlaysFromTheShampooToTheSteamer) {
-    std::string store = testing::TempDir() + "/hair-level.db";
+    std::string store = rt::test::tempPath("hair-level.db");
     std::filesystem::remove(store);
     Options o;
     o.scenes = kScenes;

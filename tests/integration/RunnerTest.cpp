@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/reflect/Schema.h"
 #include "platform/store/KeyStore.h"
+#include "support/TempPath.h"
 
 using namespace runner;
 
@@ -71,7 +72,7 @@ TEST(InputScript, ParsesEventsAndRejectsBadLines) {
 }
 
 TEST(Runner, PlaysTheScriptAtItsTimes) {
-    std::string path = testing::TempDir() + "/drag.input";
+    std::string path = rt::test::tempPath("drag.input");
     std::ofstream(path) << "0.1 press 0 0\n0.2 release\n0.5 drag 0 0 @x 0.05\n0.6 back\n0.6 move @ghost\n";
     Options o;
     o.scenes = kScenes;
@@ -97,7 +98,7 @@ TEST(Runner, ExitStatusNamesWhatWentWrong) {
     EXPECT_EQ(status, 2);
     EXPECT_NE(log.find("load error: scene not found: nowhere"), std::string::npos);
 
-    std::string path = testing::TempDir() + "/bad.input";
+    std::string path = rt::test::tempPath("bad.input");
     std::ofstream(path) << "0 back\n1 fly\n";
     o.open = "menu";
     o.input = path;
@@ -147,7 +148,7 @@ const char* kButtonScene = R"({
 
 TEST(Runner, ScriptClicksReachBoundButtonsTheSameWayEachRun) {
     rt::Registry::instance().add<Echo>("Echo");
-    std::string dir = testing::TempDir() + "/button-scenes";
+    std::string dir = rt::test::tempPath("button-scenes");
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/button.json") << kButtonScene;
     std::ofstream(dir + "/button.input") << "0.5 click @Canvas/Play\n1.0 press @Canvas/Play\n1.1 release\n";
@@ -197,7 +198,7 @@ std::string goScene(const std::string& name, const std::string& next) {
 struct TwoScenes : ::testing::Test {
     // One folder per test: ctest runs them side by side.
     std::string dir =
-        testing::TempDir() + "/two-scenes-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        rt::test::tempPath("two-scenes-") + testing::UnitTest::GetInstance()->current_test_info()->name();
     Options o;
     TwoScenes() {
         rt::Registry::instance().add<Echo>("Echo");
@@ -342,7 +343,7 @@ TEST(Runner, TheObserverSeesTheDraggedToolMoveEachFrame) {
     o.open = "level1";
     o.frames = 90;
     o.openLinks = false;
-    std::string path = testing::TempDir() + "/shampoo.input";
+    std::string path = rt::test::tempPath("shampoo.input");
     std::ofstream(path) << "1.0 press @shampoo\n1.1 move @girl/head/spots/spot0\n";
     o.input = path;
     std::vector<rt::Vec3> seen;

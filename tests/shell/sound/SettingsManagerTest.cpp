@@ -11,6 +11,7 @@
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiToggle.h"
 #include "support/SceneFixture.h"
+#include "support/TempPath.h"
 
 using namespace rt;
 using namespace rt::test;
@@ -188,7 +189,7 @@ TEST_F(Hub, TheGearOpensAndClosesTheStripAndIgnoresTapsWhileItTurns) {
 }
 
 TEST(SettingsKeys, AreWrittenByTheControlsAndReadBackThroughAReopenedStore) {
-    const std::string path = ::testing::TempDir() + "settings-keys.db";
+    const std::string path = rt::test::tempPath("settings-keys.db");
     auto removeStore = [&] {
         for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
     };
