@@ -2,6 +2,7 @@
 // stars of the progress bar and the scene buttons.
 #include "levels/kitchen/Level3N/Level3N.h"
 
+#include "levels/common/ToolParts.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
 #include "platform/core/Index.h"
 #include "platform/core/Log.h"
@@ -62,7 +63,7 @@ void Level3N::onBegin() {
             trace("first phase");
             Bowl->setActive(false);
             startRoutine(bowlCome3());
-            MachineJug->parent()->setActive(true);
+            parentOf(*MachineJug).setActive(true);
             playSound(&SoundManager23::putAllAccessry);
         }
     }
