@@ -20,7 +20,9 @@ Kitchen::Kitchen(const std::string& scene) {
     EXPECT_TRUE(f.runtime.loadSceneNow(scene));
     c = f.runtime.findFirstOfType<Level3N>();
     EXPECT_NE(c, nullptr);
+    // The controller's begin has chosen the phase.
     f.start();
+    f.run(1);
 }
 
 rt::SceneObject& Kitchen::at(const std::string& path) {
