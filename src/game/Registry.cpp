@@ -3,6 +3,10 @@
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1Collider.h"
 #include "levels/hair/level1/level1DragTool.h"
+#include "levels/kitchen/Level3N/Drage3.h"
+#include "levels/kitchen/Level3N/Level3N.h"
+#include "levels/kitchen/Level3N/SoundManager23.h"
+#include "levels/kitchen/Level4N/Level4N.h"
 #include "platform/reflect/Registry.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -52,6 +56,11 @@ void registerGameClasses() {
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");
     r.add<level1Collider>("level1Collider");
+    // Kitchen.
+    r.add<SoundManager23>("SoundManager23");
+    r.add<Level3N>("Level3N");
+    r.add<Drage3>("Drage3");
+    r.add<Level4N>("Level4N");
 }
 
 } // namespace game

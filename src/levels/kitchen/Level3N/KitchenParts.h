@@ -1,0 +1,25 @@
+#pragma once
+// The helper behaviours that kitchen steps switch on and off.
+#include "platform/core/SceneObject.h"
+#include "shell/behaviours/RotateHelper.h"
+#include "shell/behaviours/ScaleHelper2.h"
+#include "shell/behaviours/ShakePosition.h"
+
+namespace game {
+
+// A machine's wobble.
+inline void wobble(rt::SceneObject& machine, bool on) {
+    machine.requirePart<RotateHelper>().setEnabled(on);
+}
+
+// The pulse that shows an item is ready.
+inline void pulse(rt::SceneObject& object, bool on) {
+    object.requirePart<ScaleHelper2>().setEnabled(on);
+}
+
+// The jiggle of an ingredient waiting to be poured.
+inline void jiggle(rt::SceneObject& item, bool on) {
+    item.requirePart<ShakePosition>().setEnabled(on);
+}
+
+} // namespace game

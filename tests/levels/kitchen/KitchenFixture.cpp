@@ -1,0 +1,73 @@
+#include "KitchenFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Registry.h"
+#include "platform/core/Files.h"
+#include "platform/physics/HitBox.h"
+#include "platform/scene/SceneLoader.h"
+#include "shell/behaviours/ShakePosition.h"
+
+namespace game::test {
+
+Kitchen::Kitchen(const std::string& scene) {
+    registerGameClasses();
+    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes/kitchen";
+    auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
+    for (const auto& t : tags.value("tags", nlohmann::json::array()))
+        f.runtime.registerTag(t.get<std::string>());
+    f.runtime.loader().addSceneText(scene, rt::readFile(scenes + "/" + scene + ".json").value_or(""), scenes);
+    EXPECT_TRUE(f.runtime.loadSceneNow(scene));
+    c = f.runtime.findFirstOfType<Level3N>();
+    EXPECT_NE(c, nullptr);
+    // The controller's begin has chosen the phase.
+    f.start();
+    f.run(1);
+}
+
+rt::SceneObject& Kitchen::at(const std::string& path) {
+    rt::SceneObject* o = f.runtime.activeScene().findByPath(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return *o;
+}
+
+Drage3& Kitchen::dragOf(const rt::SceneObject& item) const {
+    return item.requirePart<Drage3>();
+}
+
+bool Kitchen::armed(const rt::SceneObject& item) const {
+    return item.requirePart<rt::HitBox>().enabled() && !dragOf(item).isStop;
+}
+
+bool Kitchen::locked(const rt::SceneObject& item) const {
+    return !item.requirePart<rt::HitBox>().enabled() && dragOf(item).isStop;
+}
+
+int Kitchen::runUntil(const std::function<bool()>& condition, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return i;
+        f.run(1);
+    }
+    return condition() ? limit : -1;
+}
+
+void Kitchen::armNow(rt::SceneObject& item) {
+    item.setActive(true);
+    item.requirePart<rt::HitBox>().setEnabled(true);
+    dragOf(item).isStop = false;
+}
+
+int Kitchen::holdOverUntilLocked(rt::SceneObject& item, rt::SceneObject& target) {
+    f.press(item);
+    f.drag(target, 1);
+    // The drag's frame moves the item after that frame's physics step.
+    return runUntil([&] { return dragOf(item).isStop; });
+}
+
+int Kitchen::holdUntil(rt::SceneObject& button, const std::function<bool()>& condition) {
+    f.press(button);
+    int frames = runUntil(condition);
+    return frames < 0 ? -1 : frames + 1;
+}
+
+} // namespace game::test

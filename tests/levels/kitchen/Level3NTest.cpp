@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "game/Registry.h"
+#include "levels/kitchen/Level3N/Level3N.h"
+#include "levels/kitchen/Level3N/SoundManager23.h"
+#include "platform/audio/EffectEmitter.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/store/KeyStore.h"
+#include "platform/ui/UiSlider.h"
+#include "support/SceneFixture.h"
+
+using namespace game;
+
+namespace {
+
+// A controller in an empty scene of the given name, with what its core needs and fresh objects
+// for every other reference.
+struct Core {
+    rt::test::SceneFixture f;
+    Level3N* c = nullptr;
+    SoundManager23* sounds = nullptr;
+
+    explicit Core(const std::string& scene, std::initializer_list<std::pair<const char*, int>> keys = {}) {
+        registerGameClasses();
+        f.runtime.loader().addSceneText(scene, R"({"objects": []})");
+        f.runtime.loadSceneNow(scene);
+        for (auto [key, value] : keys) f.runtime.keyStore().writeInt(key, value);
+        auto bar = f.object("statusSlider");
+        for (int i = 0; i < 5; ++i) f.object("part", &bar.object());
+        f.object("star", &bar->child(3))->setActive(false);
+        f.object("star", &bar->child(4))->setActive(false);
+        auto dialogue = f.object("Dialogue");
+        for (int i = 0; i < 8; ++i) f.object("praise", &dialogue.object())->setActive(false);
+        dialogue->setActive(false);
+        auto jugGroup = f.object("jugGroup");
+        auto jug = f.object("jugg", &jugGroup.object());
+        auto burst = f.object("burst");
+        auto controller = f.object("controller");
+        c = &controller.with<Level3N>().part();
+        c->statusSlider = &bar.with<rt::UiSlider>().part();
+        c->Dialogue = &dialogue.object();
+        c->MachineJug = &jug.object();
+        c->fullEffect = {&burst.with<rt::EffectEmitter>().part()};
+        f.fillRefs(*c);
+        sounds = &f.object("sounds").with<SoundManager23>().part();
+        sounds->SpeakingSoundClips = {rt::makeSoundClip("a", 1), rt::makeSoundClip("b", 1)};
+        f.fillRefs(*sounds);
+    }
+    bool praiseShown() {
+        for (rt::SceneObject* child : c->Dialogue->children())
+            if (child->activeSelf()) return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(Level3NCore, TheBeginChoosesThePhaseByTheSceneAndItsKey) {
+    struct Case {
+        const char* scene;
+        const char* key;
+        int value;
+        const char* phase;
+    };
+    const Case cases[] = {
+        {"level3", "Level3Cake", 0, "first"},  {"level3", "Level3Cake", 1, "second"},
+        {"level3", "Level3Cake", 2, "first"},  {"level4", "Level2Cake", 0, "first"},
+        {"level4", "Level2Cake", 1, "second"}, {"level4", "Level2Cake", 2, "second"},
+        {"level5", "Level5Cake", 0, "first"},  {"level5", "Level5Cake", 1, "second"},
+        {"level5", "Level5Cake", 2, "second"}, {"kitchen", "Level3Cake", 0, nullptr},
+    };
+    for (const Case& x : cases) {
+        Core k(x.scene, {{x.key, x.value}});
+        rt::gameClock().setTimeScale(0.5f);
+        k.f.run(2);
+        const std::string what = std::string(x.scene) + " " + x.key + "=" + std::to_string(x.value);
+        EXPECT_EQ(rt::gameClock().timeScale(), 1) << what;
+        EXPECT_EQ(k.f.logHas("Level3N: first phase"), x.phase && std::string(x.phase) == "first") << what;
+        EXPECT_EQ(k.f.logHas("Level3N: second phase"), x.phase && std::string(x.phase) == "second") << what;
+    }
+}
+
+TEST(Level3NCore, EachScenesEntryStartsItsSteps) {
+    Core three("level3");
+    three.f.run(1);
+    EXPECT_TRUE(three.c->Bowl->activeSelf());
+    EXPECT_EQ(three.c->Bowl->position(), (rt::Vec3{-4, -1.54f, 0}));
+    EXPECT_EQ(three.sounds->putAllAccessry->calls().back(), "play");
+
+    Core five("level5");
+    five.f.run(1);
+    EXPECT_FALSE(five.c->Bowl->activeSelf());
+    EXPECT_TRUE(five.c->MachineJug->parent()->activeSelf());
+
+    Core secondFour("level4", {{"Level2Cake", 1}});
+    secondFour.f.run(1);
+    EXPECT_TRUE(secondFour.f.logHas("Level3N.showDogh: not built yet"));
+}
+
+TEST(Level3NCore, PraiseTimelinesOverlapAndAreNeverCancelled) {
+    Core k("kitchen");
+    k.f.run(1);
+    k.c->completion();
+    EXPECT_TRUE(k.c->Dialogue->activeSelf());
+    k.f.runSeconds(1.02);
+    EXPECT_TRUE(k.praiseShown());
+    k.f.runSeconds(0.5);
+    k.c->completion();
+    EXPECT_FALSE(k.praiseShown());
+    k.f.runSeconds(1.02);
+    EXPECT_TRUE(k.praiseShown());
+    // The first timeline ends at 3 s and hides the second one's bubble.
+    k.f.runSeconds(0.5);
+    EXPECT_FALSE(k.c->Dialogue->activeSelf());
+    EXPECT_FALSE(k.praiseShown());
+    k.f.runSeconds(1.5);
+    EXPECT_FALSE(k.c->Dialogue->activeSelf());
+    EXPECT_EQ(k.sounds->ApplySound->calls().size(), 2u);
+}
+
+TEST(Level3NCore, TheStarsSurviveABarResetAndGoOutWithTheBar) {
+    Core k("kitchen");
+    rt::UiSlider& bar = *k.c->statusSlider;
+    rt::SceneObject& first = bar.object().child(3).child(0);
+    rt::SceneObject& second = bar.object().child(4).child(0);
+    bar.setValue(0.38f);
+    k.f.run(1);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_FALSE(second.activeSelf());
+    bar.setValue(0.72f);
+    k.f.run(1);
+    EXPECT_TRUE(second.activeSelf());
+    bar.setValue(0);
+    k.f.run(1);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_TRUE(second.activeSelf());
+    bar.object().setActive(false);
+    k.f.run(1);
+    EXPECT_FALSE(first.activeSelf());
+    EXPECT_FALSE(second.activeSelf());
+}
+
+TEST(Level3NCore, ReplyClearsTheTenKeysAndOpensTheSceneAgain) {
+    const char* keys[] = {"Level2",   "OvenDone",  "OvenDone4",  "Level5",     "Level6",
+                          "Level6NN", "cakeBaked", "Level2Cake", "Level3Cake", "Level5Cake"};
+    Core k("level4");
+    for (const char* key : keys) k.f.runtime.keyStore().writeInt(key, 3);
+    k.f.runtime.keyStore().writeInt("TotalCoins", 7);
+    k.f.run(1);
+    k.c->Reply();
+    k.f.run(1);
+    for (const char* key : keys) EXPECT_EQ(k.f.runtime.keyStore().readInt(key, -1), 0) << key;
+    EXPECT_EQ(k.f.runtime.keyStore().readInt("TotalCoins", -1), 7);
+    EXPECT_EQ(k.f.runtime.lastSceneRequest(), "level4");
+    EXPECT_TRUE(k.f.logHas("Level3N: open level4"));
+}
+
+TEST(SoundManager23Holder, TheLastHolderIsTheInstanceAndSpeaksAClipOfItsList) {
+    Core k("kitchen");
+    k.f.run(1);
+    auto& second = k.f.object("sounds2").with<SoundManager23>().part();
+    k.f.run(1);
+    EXPECT_EQ(SoundManager23::instance.get(), &second);
+    k.sounds->RandomSpeakingSound();
+    const std::string clip = k.sounds->SpeakingSound->clip()->name;
+    EXPECT_TRUE(clip == "a" || clip == "b");
+    EXPECT_TRUE(k.sounds->SpeakingSound->isPlaying());
+}
