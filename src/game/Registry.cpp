@@ -3,6 +3,9 @@
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1Collider.h"
 #include "levels/hair/level1/level1DragTool.h"
+#include "levels/makeup/level4/level4.h"
+#include "levels/makeup/level4/level4Collider.h"
+#include "levels/makeup/level4/level4DragTool.h"
 #include "platform/reflect/Registry.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -52,6 +55,10 @@ void registerGameClasses() {
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");
     r.add<level1Collider>("level1Collider");
+    // Make-up.
+    r.add<level4>("level4");
+    r.add<level4DragTool>("level4DragTool");
+    r.add<level4Collider>("level4Collider");
 }
 
 } // namespace game
