@@ -47,9 +47,13 @@ std::optional<int> level4::pressedIndex(std::string_view what, size_t size) cons
         return std::nullopt;
     }
     std::optional<int> index = parseIndex(button->name);
-    if (!index || static_cast<size_t>(*index) >= size) {
-        trace(std::string(what) + ": button \"" + button->name + "\" names no entry of " +
-              rt::toText(static_cast<int>(size)));
+    if (!index) {
+        trace(std::string(what) + ": button \"" + button->name + "\" is not an index");
+        return std::nullopt;
+    }
+    if (static_cast<size_t>(*index) >= size) {
+        trace(std::string(what) + ": button \"" + button->name + "\" is past the " +
+              std::to_string(size) + " entries");
         return std::nullopt;
     }
     return index;
