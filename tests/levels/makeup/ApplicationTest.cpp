@@ -54,6 +54,10 @@ const Row kRowsUnderTest[] = {
     {6, "brushLip2", 0.1f, true, true, 2, Look::item, -1, false, Brush::hiddenAtReady, 2},
 };
 
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.brush;
+}
+
 class Application : public ::testing::TestWithParam<Row> {};
 
 } // namespace
