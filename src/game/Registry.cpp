@@ -7,6 +7,9 @@
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
 #include "levels/kitchen/Level4N/Level4N.h"
+#include "levels/makeup/level4/level4.h"
+#include "levels/makeup/level4/level4Collider.h"
+#include "levels/makeup/level4/level4DragTool.h"
 #include "platform/reflect/Registry.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -61,6 +64,10 @@ void registerGameClasses() {
     r.add<Level3N>("Level3N");
     r.add<Drage3>("Drage3");
     r.add<Level4N>("Level4N");
+    // Make-up.
+    r.add<level4>("level4");
+    r.add<level4DragTool>("level4DragTool");
+    r.add<level4Collider>("level4Collider");
 }
 
 } // namespace game

@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registry.h"
 #include "levels/common/ToolArm.h"
-#include "platform/core/Files.h"
 #include "platform/physics/HitBox.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
+#include "support/SampleScene.h"
 
 namespace game::test {
 
 // Loaded as "salon", with no other scene known: a scene button's request is then logged as not
 // found and the salon goes on, so a test sees what the button did after asking.
 Salon::Salon() {
-    registerGameClasses();
-    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
-    auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
-    for (const auto& t : tags.value("tags", nlohmann::json::array()))
-        f.runtime.registerTag(t.get<std::string>());
-    f.runtime.loader().addSceneText("salon", rt::readFile(scenes + "/level1.json").value_or(""), scenes);
-    EXPECT_TRUE(f.runtime.loadSceneNow("salon"));
+    EXPECT_TRUE(loadSampleScene(f, "salon", "level1.json"));
     c = f.runtime.findFirstOfType<level1>();
     EXPECT_NE(c, nullptr);
     f.start();
