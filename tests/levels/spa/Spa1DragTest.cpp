@@ -295,3 +295,23 @@ TEST_F(Spa1Drag, EachContactRowCallsItsHandlerAndTheHintRowsHideItFirst) {
         EXPECT_EQ(c->handIndi->activeSelf(), !cases[i].hidesHint) << cases[i].own;
     }
 }
+
+// Once the controller is gone, a press and a contact that need it say so once each and go on.
+TEST_F(Spa1Drag, ToolsWithoutTheirControllerSayOnceAndGoWithout) {
+    rt::SceneObject& remover = tool("cRemover");
+    rt::SceneObject& circle = target("0", {6, 6, 0}, "dummy3");
+    rt::SceneObject& tipObj = f.object("collider1", &remover);
+    tipObj.addPart<rt::HitBox>().setSize({0.3f, 0.3f});
+    tipObj.addPart<Drag>();
+    start();
+    f.runtime.destroy(c->object());
+    f.run(1);
+    ASSERT_FALSE(Level1Manager::instance);
+    f.press(remover);
+    EXPECT_EQ(f.logCount("cRemover Drag: no Level1Manager in this scene"), 1);
+    remover.setPosition(circle.position());
+    f.run(1);
+    EXPECT_EQ(f.logCount("collider1 Drag: no Level1Manager in this scene"), 1);
+    f.release();
+    EXPECT_EQ(f.logCount("no Level1Manager in this scene"), 3);
+}
