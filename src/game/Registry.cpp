@@ -10,6 +10,8 @@
 #include "levels/makeup/level4/level4.h"
 #include "levels/makeup/level4/level4Collider.h"
 #include "levels/makeup/level4/level4DragTool.h"
+#include "levels/spa/Level1Manager/Drag.h"
+#include "levels/spa/Level1Manager/Level1Manager.h"
 #include "platform/reflect/Registry.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -68,6 +70,9 @@ void registerGameClasses() {
     r.add<level4>("level4");
     r.add<level4DragTool>("level4DragTool");
     r.add<level4Collider>("level4Collider");
+    // Spa.
+    r.add<Level1Manager>("Level1Manager");
+    r.add<Drag>("Drag");
 }
 
 } // namespace game

@@ -10,9 +10,13 @@ void hintAtHead(rt::SceneObject& hand, const std::string& clip) {
     hand.requirePart<rt::ClipPlayer>().play(clip);
 }
 
-void hintAt(rt::SceneObject& hand, rt::Vec3 worldPos) {
+void hintAt(rt::SceneObject& hand, rt::Vec3 worldPos, float rotationZ) {
     hand.setActive(true);
-    hand.setEulerAngles({0, 0, 0});
+    placeHint(hand, worldPos, rotationZ);
+}
+
+void placeHint(rt::SceneObject& hand, rt::Vec3 worldPos, float rotationZ) {
+    hand.setEulerAngles({0, 0, rotationZ});
     hand.setPosition(worldPos);
 }
 

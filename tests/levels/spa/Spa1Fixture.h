@@ -1,0 +1,46 @@
+#pragma once
+// The sample spa scene (scenes/Level1Part1.json) in a scene fixture: frames of 1/60 s with one
+// physics step each, so counts of frames and of overlapping physics steps are the same.
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "levels/spa/Level1Manager/Drag.h"
+#include "levels/spa/Level1Manager/Level1Manager.h"
+#include "support/SceneFixture.h"
+
+namespace game::test {
+
+class Spa1 {
+public:
+    Spa1();
+
+    rt::test::SceneFixture f;
+    Level1Manager* c = nullptr;
+
+    rt::SceneObject& at(const std::string& path);
+    static Drag& dragOf(const rt::SceneObject& tool);
+    float bar() const;
+    bool barShown() const;
+
+    // Runs frames until the condition holds; the number of frames run, or -1 past the limit.
+    int runUntil(const std::function<bool()>& condition, int limit = 3000);
+    // Runs until the tool takes a press (its hit area on), and, unless it is a bottle, is free.
+    void untilPressable(const rt::SceneObject& tool);
+    void untilArmed(const rt::SceneObject& tool);
+
+    // Presses the tool, moves it over each target in turn with one physics step there, and
+    // keeps holding.
+    void pressAndVisit(rt::SceneObject& tool, std::initializer_list<const char*> targets);
+    // Presses the tool and holds it over the target until the tool is locked; the physics
+    // steps it overlapped, or -1. Still held afterwards.
+    int rubUntilLocked(rt::SceneObject& tool, rt::SceneObject& target);
+    // Arms, presses, removes the dark circle, lets go and waits for the removal to finish.
+    void removeCircle(const std::string& circle);
+
+    // The chains as the sample's input script plays them.
+    void playFaceChain();
+    void playHandChain();
+};
+
+} // namespace game::test
