@@ -12,6 +12,9 @@
 #include "levels/makeup/level4/level4DragTool.h"
 #include "levels/spa/Level1Manager/Drag.h"
 #include "levels/spa/Level1Manager/Level1Manager.h"
+#include "levels/spa/Level2Manager/Drag2.h"
+#include "levels/spa/Level2Manager/Level2Manager.h"
+#include "levels/spa/PictureManager/PictureManager.h"
 #include "platform/reflect/Registry.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -73,6 +76,10 @@ void registerGameClasses() {
     // Spa.
     r.add<Level1Manager>("Level1Manager");
     r.add<Drag>("Drag");
+    // Nail art and photo.
+    r.add<Level2Manager>("Level2Manager");
+    r.add<Drag2>("Drag2");
+    r.add<PictureManager>("PictureManager");
 }
 
 } // namespace game

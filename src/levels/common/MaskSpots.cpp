@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/draw/MaskShape.h"
-#include "platform/physics/HitCircle.h"
+#include "platform/physics/HitArea.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ namespace {
 void setSpot(rt::SceneObject& spot, SpotState state) {
     spot.setActive(state.active);
     spot.requirePart<rt::MaskShape>().setEnabled(state.mask);
-    spot.requirePart<rt::HitCircle>().setEnabled(state.hit);
+    spot.requirePart<rt::HitArea>().setEnabled(state.hit);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void setSpots(const rt::SceneObject& group, SpotState state) {
 
 void markSpot(rt::SceneObject& spot, bool maskOn) {
     spot.requirePart<rt::MaskShape>().setEnabled(maskOn);
-    spot.requirePart<rt::HitCircle>().setEnabled(false);
+    spot.requirePart<rt::HitArea>().setEnabled(false);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The target spots of a MaskPoint step: each a MaskShape that reveals or hides a layer through
-// the spot and a HitCircle that lets a tool tip touch it.
+// the spot and a hit area (circle or box) that lets a tool tip touch it.
 #include <vector>
 
 #include "platform/core/Ref.h"

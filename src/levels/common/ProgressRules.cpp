@@ -29,6 +29,8 @@ void addSpotToBar(rt::UiSlider& bar, float& fill, int n) {
 
 bool spotsDone(int counter, int n, SpotsNeeded needed) {
     switch (needed) {
+    case SpotsNeeded::allButThree:
+        return counter >= n - 3;
     case SpotsNeeded::allButTwo:
         return counter >= n - 2;
     case SpotsNeeded::allButOne:

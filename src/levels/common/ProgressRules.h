@@ -18,8 +18,8 @@ bool rubStep(rt::UiSlider& bar, float& fill, float k, float doneAt = 0.9f);
 enum class HoldResult { grew, done };
 HoldResult holdStep(rt::UiSlider& bar, float doneAbove = 0.97f, float rate = 0.002f);
 
-// MaskPoint: a step of n spots ends at n - 2 or n - 1 touched spots, or at all n.
-enum class SpotsNeeded { allButTwo, allButOne, all };
+// MaskPoint: a step of n spots ends at n - 3, n - 2 or n - 1 touched spots, or at all n.
+enum class SpotsNeeded { allButThree, allButTwo, allButOne, all };
 // One touched spot: the bar shows the fill raised by 1/n.
 void addSpotToBar(rt::UiSlider& bar, float& fill, int n);
 bool spotsDone(int counter, int n, SpotsNeeded needed);

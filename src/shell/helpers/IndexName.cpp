@@ -10,4 +10,12 @@ std::optional<int> parseIndex(std::string_view name) {
     return *v;
 }
 
+std::optional<int> indexWithin(std::string_view name, std::initializer_list<std::size_t> sizes) {
+    std::optional<int> i = parseIndex(name);
+    if (!i) return std::nullopt;
+    for (std::size_t n : sizes)
+        if (static_cast<std::size_t>(*i) >= n) return std::nullopt;
+    return i;
+}
+
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 // Objects that carry an index as their name ("0", "12"): read strictly, never guessed.
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -7,5 +9,9 @@ namespace game {
 
 // A non-negative decimal int32 and nothing else; anything else gives nothing.
 std::optional<int> parseIndex(std::string_view name);
+
+// The index the name carries when it is one and lies inside every one of the sizes (the arrays a
+// handler will index with it); otherwise nothing.
+std::optional<int> indexWithin(std::string_view name, std::initializer_list<std::size_t> sizes);
 
 } // namespace game

@@ -99,6 +99,9 @@ TEST(ProgressRules, AdditiveFillAndSpotCountsAsTheLevelsUseThem) {
         EXPECT_EQ(steps, k.steps) << k.amount;
         EXPECT_GE(bar.value(), 0.98f) << "the bar shows the fill";
     }
+    EXPECT_FALSE(spotsDone(1, 5, SpotsNeeded::allButThree));
+    EXPECT_TRUE(spotsDone(2, 5, SpotsNeeded::allButThree));
+    EXPECT_TRUE(spotsDone(1, 0, SpotsNeeded::allButThree)) << "no spots: the first touch completes";
     EXPECT_FALSE(spotsDone(2, 5, SpotsNeeded::allButTwo));
     EXPECT_TRUE(spotsDone(3, 5, SpotsNeeded::allButTwo));
     EXPECT_FALSE(spotsDone(3, 5, SpotsNeeded::allButOne));
