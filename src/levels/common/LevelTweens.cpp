@@ -27,7 +27,8 @@ void moveWorld(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve e
 }
 
 void scaleTo(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease) {
-    rt::tweenScale(object, {{"scale", to}, {"time", time}, {"easetype", ease}, {"looptype", rt::LoopMode::none}});
+    rt::tweenScale(object,
+                   {{"scale", to}, {"time", time}, {"easetype", ease}, {"looptype", rt::LoopMode::none}});
 }
 
 void placeNow(rt::SceneObject& object, rt::Vec3 to, Space space) {

@@ -93,7 +93,8 @@ void level5Collider::onOverlapStay(rt::SceneObject& other) {
 void level5Collider::run(ContactPhase phase, rt::SceneObject& other) {
     // The controller is looked for only when a row would fire.
     if (!contacts().matchesAny(phase, object(), other)) return;
-    if (level5* c = instanceFor(level5::instance, *this, "level5")) contacts().dispatch(*c, phase, object(), other);
+    if (level5* c = instanceFor(level5::instance, *this, "level5"))
+        contacts().dispatch(*c, phase, object(), other);
 }
 
 } // namespace game

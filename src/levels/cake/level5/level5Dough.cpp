@@ -35,7 +35,8 @@ rt::Routine level5::doughCome() {
     co_await rt::WaitSeconds{0.5f};
     moveLocal(*bowl, kBowlOut, 0.8f, kLinear);
     co_await rt::WaitSeconds{0.5f};
-    for (rt::SceneObject* o : {&*bgDough, &*dough, &*doughBtn, &*handDough1, &*handDough2}) o->setActive(true);
+    for (rt::SceneObject* o : {&*bgDough, &*dough, &*doughBtn, &*handDough1, &*handDough2})
+        o->setActive(true);
     co_await rt::WaitSeconds{0.2f};
     startRoutine(doughBtnIndi());
 }
@@ -76,7 +77,8 @@ rt::Routine level5::dough2Done() {
 rt::Routine level5::doughDone() {
     clips(*tableItems).stop();
     doughSound->stop();
-    for (rt::SceneObject* o : {&*dough, &*bgDough, &*doughBtn, &*handDough1, &*handDough2}) o->setActive(false);
+    for (rt::SceneObject* o : {&*dough, &*bgDough, &*doughBtn, &*handDough1, &*handDough2})
+        o->setActive(false);
     co_await rt::WaitSeconds{0.2f};
     completion->play();
     explosion->play();
