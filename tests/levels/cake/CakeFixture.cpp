@@ -2,26 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registry.h"
 #include "levels/common/ToolParts.h"
-#include "platform/core/Files.h"
 #include "platform/physics/HitBox.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
+#include "support/SampleScene.h"
 
 namespace game::test {
 
 // Loaded as "cake", with no other scene known: a scene button's request is then logged as not
 // found and the level goes on, so a test sees what the button did after asking.
 Cake::Cake(std::optional<int> cakeBaked) {
-    registerGameClasses();
-    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
-    auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
-    for (const auto& t : tags.value("tags", nlohmann::json::array()))
-        f.runtime.registerTag(t.get<std::string>());
     if (cakeBaked) f.runtime.keyStore().writeInt("cakeBaked", *cakeBaked);
-    f.runtime.loader().addSceneText("cake", rt::readFile(scenes + "/level5.json").value_or(""), scenes);
-    EXPECT_TRUE(f.runtime.loadSceneNow("cake"));
+    EXPECT_TRUE(loadSampleScene(f, "cake", "level5.json"));
     c = f.runtime.findFirstOfType<level5>();
     EXPECT_NE(c, nullptr);
     f.start();
