@@ -186,3 +186,23 @@ TEST(Level5DragTool, TheDecoratingToolsSetUpAndUndoTheirTargets) {
     t.f.press(t.at("cake"));
     EXPECT_EQ(t.f.logCount("level5.EatFun: not built yet"), 1);
 }
+
+// After the controller is gone, a press, a release and a contact each log one line and go on.
+TEST(Level5DragTool, ToolsWithoutTheirControllerSayOnceAndGoWithout) {
+    CakeTools t;
+    rt::SceneObject& jug = t.at("jug");
+    t.f.runtime.destroy(t.at("controller"));
+    t.f.run(1);
+    ASSERT_FALSE(level5::instance);
+    t.f.press(jug);
+    EXPECT_EQ(t.f.logCount("jug level5DragTool: no level5 in this scene"), 1);
+    t.f.drag(rt::Vec2{640, 360}, 2);
+    t.f.release();
+    EXPECT_EQ(t.f.logCount("jug level5DragTool: no level5 in this scene"), 2);
+    EXPECT_TRUE(t.dragOf(jug).isDone) << "the tool still glides home";
+    t.contactOwn("choclate", "", {20, 20, 0});
+    t.contactTarget("machine", "", {20, 20, 0});
+    t.f.run(1);
+    EXPECT_EQ(t.f.logCount("choclate level5Collider: no level5 in this scene"), 1);
+    EXPECT_EQ(t.f.logCount("no level5 in this scene"), 3);
+}
