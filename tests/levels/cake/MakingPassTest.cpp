@@ -4,6 +4,7 @@
 #include "levels/common/ProgressRules.h"
 #include "platform/physics/HitBox.h"
 #include "shell/behaviours/ScaleHelper2.h"
+#include "support/StepLines.h"
 
 using namespace game;
 using namespace game::test;
@@ -100,9 +101,7 @@ TEST(MakingPass, TheSampleScenePlaysFromTheMachineToTheRolledDough) {
     s.f.run(60);
     expectRolledEnd(s);
 
-    std::vector<std::string> done;
-    for (const std::string& line : s.f.log())
-        if (line.starts_with("level5: ") && line.ends_with(" done")) done.push_back(line.substr(8));
-    EXPECT_EQ(done, (std::vector<std::string>{"choclate done", "handle done", "jug done", "bowl done",
-                                              "stove done", "doughBtn done", "roller done"}));
+    EXPECT_EQ(stepsDone(s.f.log(), "level5"),
+              (std::vector<std::string>{"choclate done", "handle done", "jug done", "bowl done", "stove done",
+                                        "doughBtn done", "roller done"}));
 }
