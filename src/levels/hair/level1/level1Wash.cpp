@@ -9,7 +9,6 @@
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1DragTool.h"
 #include "platform/draw/SpriteView.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 
