@@ -1,5 +1,8 @@
 #include "game/Registry.h"
 
+#include "levels/cake/level5/level5.h"
+#include "levels/cake/level5/level5Collider.h"
+#include "levels/cake/level5/level5DragTool.h"
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1Collider.h"
 #include "levels/hair/level1/level1DragTool.h"
@@ -64,6 +67,10 @@ void registerGameClasses() {
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");
     r.add<level1Collider>("level1Collider");
+    // Cake level.
+    r.add<level5>("level5");
+    r.add<level5DragTool>("level5DragTool");
+    r.add<level5Collider>("level5Collider");
     // Kitchen.
     r.add<SoundManager23>("SoundManager23");
     r.add<Level3N>("Level3N");

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "PlatformFeed.h"
 #include "Runner.h"
+#include "SampleRun.h"
 #include "levels/makeup/level4/level4.h"
 #include "platform/core/Runtime.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/store/KeyStore.h"
-#include "support/TempPath.h"
 
 using namespace runner;
 
 namespace {
-
-const std::string kScenes = std::string(GAME_SOURCE_DIR) + "/scenes";
 
 std::vector<std::string> level4Lines(const std::string& log) {
     std::vector<std::string> out;
@@ -32,22 +29,15 @@ bool hasLineStarting(const std::string& log, const std::string& prefix) {
 } // namespace
 
 TEST(MakeUpLevel, TheSampleScenePlaysToTheLevelUpPanelsNextButton) {
-    std::string store = rt::test::tempPath("makeup-level.db");
-    std::filesystem::remove(store);
-    Options o;
-    o.scenes = kScenes;
-    o.open = "level4";
-    o.input = kScenes + "/level4.input";
-    o.seconds = 27;
-    o.store = store;
-    o.openLinks = false;
+    Options o = test::sampleRun("level4", "level4.input", 27, "makeup-level.db");
     PlatformFeed feed;
     std::ostringstream out;
 
-    // What the player made of girl 1, read at the end of the run.
+    // What the player made of girl 1, read in the last frame before the panel's next button
+    // (25 s, the 1501st frame) opens the cake scene.
     bool checked = false;
-    auto atEnd = [&](rt::Runtime& runtime, int, bool end) {
-        if (!end) return;
+    auto atEnd = [&](rt::Runtime& runtime, int frames, bool) {
+        if (frames != 1500) return;
         checked = true;
         game::level4* c = runtime.findFirstOfType<game::level4>();
         ASSERT_NE(c, nullptr);
@@ -85,7 +75,8 @@ TEST(MakeUpLevel, TheSampleScenePlaysToTheLevelUpPanelsNextButton) {
         << log;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "open level5") << log;
+    EXPECT_TRUE(hasLineStarting(log, "scene: level5")) << log;
 
-    auto stored = rt::KeyStore::open(store);
+    auto stored = rt::KeyStore::open(o.store);
     EXPECT_EQ(stored->readInt("TotalCoins", -1), 2);
 }

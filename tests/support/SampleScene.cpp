@@ -8,9 +8,10 @@
 
 namespace game::test {
 
-bool loadSampleScene(rt::test::SceneFixture& f, const std::string& as, const std::string& file) {
+bool loadSampleScene(rt::test::SceneFixture& f, const std::string& as, const std::string& file,
+                     const std::string& folder) {
     registerGameClasses();
-    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
+    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/" + folder;
     auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
     for (const auto& t : tags.value("tags", nlohmann::json::array()))
         f.runtime.registerTag(t.get<std::string>());

@@ -8,7 +8,9 @@
 
 namespace game::test {
 
-// True when the file loaded and its scene is running.
-bool loadSampleScene(rt::test::SceneFixture& f, const std::string& as, const std::string& file);
+// True when the file loaded and its scene is running. The folder, below the source tree, holds the
+// file and its tags.json.
+bool loadSampleScene(rt::test::SceneFixture& f, const std::string& as, const std::string& file,
+                     const std::string& folder = "scenes");
 
 } // namespace game::test

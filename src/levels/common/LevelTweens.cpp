@@ -26,6 +26,11 @@ void moveWorld(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve e
     move(object, to, time, ease, false);
 }
 
+void scaleTo(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease) {
+    rt::tweenScale(object,
+                   {{"scale", to}, {"time", time}, {"easetype", ease}, {"looptype", rt::LoopMode::none}});
+}
+
 void placeNow(rt::SceneObject& object, rt::Vec3 to, Space space) {
     bool local = space == Space::local;
     if (local)

@@ -15,6 +15,9 @@ void moveLocal(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve e
 // The same move to a world position.
 void moveWorld(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease = rt::EaseCurve::inCubic);
 
+// tweenScale to a local scale, no loop.
+void scaleTo(rt::SceneObject& object, rt::Vec3 to, float time, rt::EaseCurve ease = rt::EaseCurve::inCubic);
+
 enum class Space { local, world };
 // Placed at once: the position is written now, and a zero-length move to the same place replaces
 // any running or frozen move of the object, while its other tweens keep running.

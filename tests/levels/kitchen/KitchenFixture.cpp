@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Registry.h"
-#include "platform/core/Files.h"
 #include "platform/physics/HitBox.h"
-#include "platform/scene/SceneLoader.h"
 #include "shell/behaviours/ShakePosition.h"
+#include "support/SampleScene.h"
 
 namespace game::test {
 
 Kitchen::Kitchen(const std::string& scene) {
-    registerGameClasses();
-    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes/kitchen";
-    auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
-    for (const auto& t : tags.value("tags", nlohmann::json::array()))
-        f.runtime.registerTag(t.get<std::string>());
-    f.runtime.loader().addSceneText(scene, rt::readFile(scenes + "/" + scene + ".json").value_or(""), scenes);
-    EXPECT_TRUE(f.runtime.loadSceneNow(scene));
+    EXPECT_TRUE(loadSampleScene(f, scene, scene + ".json", "scenes/kitchen"));
     c = f.runtime.findFirstOfType<Level3N>();
     EXPECT_NE(c, nullptr);
     // The controller's begin has chosen the phase.

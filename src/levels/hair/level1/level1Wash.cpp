@@ -9,7 +9,6 @@
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1DragTool.h"
 #include "platform/draw/SpriteView.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 
@@ -63,10 +62,7 @@ rt::SpriteView& level1::wetOverlay() {
 // Step 1.
 rt::Routine level1::shampooCome() {
     moveLocal(*girl, kGirlPlace, 0.4f);
-    rt::tweenScale(*girl, {{"scale", kGirlScale},
-                           {"time", 0.4f},
-                           {"easetype", rt::EaseCurve::inCubic},
-                           {"looptype", rt::LoopMode::none}});
+    scaleTo(*girl, kGirlScale, 0.4f);
     moveLocal(*shampoo, kShampooTable, 0.4f);
     moveLocal(*shower, kShowerTable, 0.4f);
     moveLocal(*towel, kTowelTable, 0.4f);
