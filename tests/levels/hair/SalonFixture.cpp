@@ -64,7 +64,8 @@ void Salon::toStyling() {
     untilArmed(comb);
     EXPECT_GT(rubUntilLocked(comb, at("girl/head/headCollider")), 0);
     f.release();
-    untilArmed(tool("scissor"));
+    // Scene data leaves the scissor usable; the grid's arrival arms it, pulse and all.
+    ASSERT_GE(runUntil([&] { return f.logHas("level1: scissor ready"); }), 0);
 }
 
 rt::SceneObject& Salon::tool(const std::string& name) {
