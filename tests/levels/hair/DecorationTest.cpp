@@ -163,7 +163,7 @@ TEST_F(Decoration, ABadButtonNameAppliesNothingAndSaysSo) {
 TEST_F(Decoration, TheClosingTimelineHidesTheTickSendsTheStageOutAndEndsInThePanel) {
     arrive();
     s.c->tickBtnDec->setActive(true);
-    s.c->startRoutineByName("tickBtnPress1");
+    s.f.clickUi(s.at("Canvas/gridBtns/done"));
     s.f.runSeconds(0.05);
     EXPECT_TRUE(s.c->tickBtnDec->activeSelf());
     s.f.runSeconds(0.1);
@@ -198,4 +198,43 @@ TEST_F(Decoration, TheFinishingTickLocksFourToolsAndShowsThePanel) {
     EXPECT_FALSE(s.c->levelUp->activeSelf());
     s.f.runSeconds(0.1);
     EXPECT_TRUE(s.c->levelUp->activeSelf());
+}
+
+// The sample's own steps after the wash chain, as its input script plays them.
+TEST(SalonSample, TheStylingDecorationAndVerdictOfTheScriptLeaveTheSalonSo) {
+    Salon s;
+    s.toStyling();
+    s.useOn(s.tool("scissor"), {&s.cutSpot(0), &s.cutSpot(1)});
+    s.f.runSeconds(1.5);
+    s.useOn(s.tool("grower"), {&s.cutSpot(0), &s.cutSpot(1)});
+    s.f.runSeconds(1.5);
+    s.useOn(s.tool("straightner"), {&s.styleSpot(0), &s.styleSpot(1), &s.styleSpot(2)});
+    s.f.runSeconds(1.8);
+    s.useOn(s.tool("4"), {&s.styleSpot(0), &s.styleSpot(1), &s.styleSpot(2)});
+    s.f.runSeconds(1.3);
+    s.f.clickUi(s.at("Canvas/gridTools1/decorate"));
+    s.f.runSeconds(1);
+    s.f.clickUi(s.at("Canvas/gridBtns/0"));
+    s.f.runSeconds(1);
+    s.f.clickUi(s.at("Canvas/decGrids/grid0/0"));
+    s.f.runSeconds(1);
+    s.f.clickUi(s.at("Canvas/gridBtns/9"));
+    s.f.runSeconds(1);
+    rt::SceneObject& accessory = s.at("Canvas/decGrids/grid9/acc0");
+    s.f.clickUi(accessory);
+    s.f.runSeconds(1);
+    s.f.clickUi(s.at("Canvas/tickBtnDec"));
+
+    EXPECT_EQ(s.c->hairType, 1);
+    EXPECT_EQ(s.c->colorCount, 4);
+    EXPECT_TRUE(s.c->isScissorTurn);
+    EXPECT_EQ(s.c->dec1->requirePart<rt::SpriteView>().sprite(), s.c->decSprites1.at(0));
+    EXPECT_EQ(s.c->hairDec->requirePart<rt::SpriteView>().sprite(),
+              accessory.requirePart<rt::UiImage>().sprite());
+    EXPECT_TRUE(s.c->levelUp->activeSelf());
+    EXPECT_EQ(s.storedCoins(), 5);
+    s.f.runSeconds(0.95);
+    EXPECT_FALSE(s.c->adLoadBg->activeSelf());
+    s.f.runSeconds(0.1);
+    EXPECT_TRUE(s.c->adLoadBg->activeSelf());
 }
