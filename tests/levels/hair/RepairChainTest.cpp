@@ -135,6 +135,10 @@ TEST_F(RepairChain, TheSteamerWorksWhileHeldKeepsItsBarWhenLetGoAndCompletesOnce
     s.f.runSeconds(2.3);
     EXPECT_EQ(steamer.localPosition(), (rt::Vec3{0.09f, 15.77f, 0}));
     EXPECT_EQ(s.f.logCount("level1: steamer done"), 1);
-    EXPECT_EQ(s.f.logCount("level1.combCome:"), 1);
+    // The comb step began 2.2 s after the completion; its comb is armed 0.9 s into it.
+    s.f.runSeconds(0.75);
+    EXPECT_EQ(s.f.logCount("level1: comb ready"), 0);
+    s.f.runSeconds(0.1);
+    EXPECT_EQ(s.f.logCount("level1: comb ready"), 1);
     EXPECT_EQ(s.storedCoins(), -1) << "the steamer pays nothing";
 }

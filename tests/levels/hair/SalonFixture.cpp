@@ -58,6 +58,38 @@ void Salon::pressAndVisit(rt::SceneObject& tool, std::initializer_list<const rt:
     }
 }
 
+void Salon::toStyling() {
+    f.clickUi(at("Canvas/tickBtn"));
+    rt::SceneObject& comb = at("comb");
+    untilArmed(comb);
+    EXPECT_GT(rubUntilLocked(comb, at("girl/head/headCollider")), 0);
+    f.release();
+    // Scene data leaves the scissor usable; the grid's arrival arms it, pulse and all.
+    ASSERT_GE(runUntil([&] { return f.logHas("level1: scissor ready"); }), 0);
+}
+
+rt::SceneObject& Salon::tool(const std::string& name) {
+    rt::SceneObject& content = at("Canvas/gridTools1/content");
+    for (rt::SceneObject* cell : content.children())
+        for (rt::SceneObject* t : cell->children())
+            if (t->name == name) return *t;
+    ADD_FAILURE() << "no tool " << name;
+    return content;
+}
+
+rt::SceneObject& Salon::cutSpot(int i) {
+    return at("girl/head/cutSpots/cut" + std::to_string(i));
+}
+
+rt::SceneObject& Salon::styleSpot(int i) {
+    return at("girl/head/styleSpots/style" + std::to_string(i));
+}
+
+void Salon::useOn(rt::SceneObject& tool, std::initializer_list<const rt::SceneObject*> spots) {
+    pressAndVisit(tool, spots);
+    f.release();
+}
+
 int Salon::rubUntilLocked(rt::SceneObject& tool, rt::SceneObject& target) {
     f.press(tool);
     f.drag(target, 1);

@@ -34,6 +34,16 @@ public:
     // Presses the tool and holds it over the target until the tool is locked; the physics
     // steps it overlapped, or -1.
     int rubUntilLocked(rt::SceneObject& tool, rt::SceneObject& target);
+
+    // The styling stage reached as a player may: the skip button, the comb until done, and the
+    // tool grid's arrival until the scissor is armed.
+    void toStyling();
+    // A styling tool of the grid by its name ("scissor", "curler2", the sprays "0".."4").
+    rt::SceneObject& tool(const std::string& name);
+    rt::SceneObject& cutSpot(int i);
+    rt::SceneObject& styleSpot(int i);
+    // The tool pressed, taken over the spots in turn and let go.
+    void useOn(rt::SceneObject& tool, std::initializer_list<const rt::SceneObject*> spots);
 };
 
 } // namespace game::test

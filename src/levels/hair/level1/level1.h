@@ -1,7 +1,8 @@
 #pragma once
-// The hair salon scene "level1": the chain of steps from the shampoo to the steamer, the progress
-// bar, coins, the sound button, the scene buttons and the level-up panel. The tools decide
-// nothing: their drag tools and contact table call the handlers here.
+// The hair salon scene "level1": the chain of steps from the shampoo to the steamer, the comb and
+// free styling, the target picture and its verdict, the decoration stage, the progress bar,
+// coins, the sound button, the scene buttons and the level-up panel. The tools decide nothing:
+// their drag tools and contact table call the handlers here.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/draw/SpriteAsset.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/ui/UiScrollView.h"
+#include "platform/ui/UiScrollbar.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
 
@@ -94,6 +96,94 @@ public:
     rt::Ref<rt::SoundSource> spraySound;
     rt::Ref<rt::SoundSource> curlerSound;
 
+    // Styling: the committed style and the spots counted since the last commit.
+    int hairType = 0;
+    int maskCounter = 0;
+    // The target picture drawn for this visit.
+    int girlSelected = 0;
+    int picSelected = 0;
+    // The index of the last category or item button pressed.
+    int current = 0;
+
+    // The comb step and the styling tools.
+    rt::Ref<rt::SceneObject> comb;
+    rt::Ref<rt::SceneObject> grower;
+    rt::Ref<rt::SceneObject> curler;
+    rt::Ref<rt::SceneObject> curler2;
+    rt::Ref<rt::SceneObject> curler3;
+    rt::Ref<rt::SceneObject> straightner;
+    rt::Ref<rt::SceneObject> straightner2;
+    std::vector<rt::Ref<rt::SceneObject>> colorSpray;
+    // The hair as committed and the preview of a pressed style or colour; each with two children
+    // (front and back).
+    rt::Ref<rt::SceneObject> hairScissor;
+    rt::Ref<rt::SceneObject> hairScissorFront;
+    // Style pictures, one entry per colour.
+    std::vector<rt::SpritePtr> hairStraightFront1;
+    std::vector<rt::SpritePtr> hairStraightBack1;
+    std::vector<rt::SpritePtr> hairStraightFront2;
+    std::vector<rt::SpritePtr> hairStraightBack2;
+    std::vector<rt::SpritePtr> hairCurlFront1;
+    std::vector<rt::SpritePtr> hairCurlBack1;
+    std::vector<rt::SpritePtr> hairCurlFront2;
+    std::vector<rt::SpritePtr> hairCurlBack2;
+    std::vector<rt::SpritePtr> hairCurlFront3;
+    std::vector<rt::SpritePtr> hairCurlBack3;
+    std::vector<rt::Ref<rt::SceneObject>> maskScissor;
+    std::vector<rt::Ref<rt::SceneObject>> maskCurler;
+    std::vector<rt::Ref<rt::SceneObject>> maskHairCut;
+    std::vector<rt::Ref<rt::SceneObject>> skipItems;
+    rt::Ref<rt::SceneObject> tickBtn;
+    rt::Ref<rt::SceneObject> bgSpa;
+    rt::Ref<rt::SceneObject> table2;
+    rt::Ref<rt::SceneObject> rightArm;
+    rt::Ref<rt::SceneObject> leftArm;
+    rt::Ref<rt::SceneObject> cuttingCloth;
+    rt::Ref<rt::SpriteView> hairSpa;
+    rt::Ref<rt::SceneObject> hairComb;
+    rt::Ref<rt::SceneObject> picCanvas;
+    std::vector<rt::Ref<rt::SceneObject>> gridBtnsT;
+    rt::Ref<rt::UiScrollbar> sb;
+    rt::Ref<rt::SceneObject> tickBtnDec;
+
+    // The target picture and the verdict.
+    std::vector<rt::SpritePtr> picSprites1;
+    std::vector<rt::SpritePtr> picSprites2;
+    std::vector<rt::SpritePtr> picSprites3;
+    std::vector<rt::SpritePtr> picSprites4;
+    std::vector<rt::SpritePtr> picSprites5;
+    std::vector<rt::SpritePtr> picSprites6;
+    rt::Ref<rt::SceneObject> pic;
+    rt::Ref<rt::SceneObject> congratsText;
+    rt::Ref<rt::SceneObject> tryAgaintext;
+    rt::Ref<rt::SceneObject> adLoadBg;
+
+    // The decoration stage.
+    rt::Ref<rt::SceneObject> gridBtns;
+    std::vector<rt::Ref<rt::SceneObject>> decGrids;
+    rt::Ref<rt::SceneObject> gridPos1;
+    rt::Ref<rt::SceneObject> gridPos2;
+    rt::Ref<rt::SceneObject> dec1;
+    rt::Ref<rt::SceneObject> dec2;
+    rt::Ref<rt::SceneObject> dec3;
+    rt::Ref<rt::SceneObject> dec4;
+    rt::Ref<rt::SceneObject> dec5;
+    rt::Ref<rt::SceneObject> dec6;
+    rt::Ref<rt::SceneObject> dec7;
+    rt::Ref<rt::SceneObject> dec8;
+    rt::Ref<rt::SceneObject> dec9;
+    std::vector<rt::SpritePtr> decSprites1;
+    std::vector<rt::SpritePtr> decSprites2;
+    std::vector<rt::SpritePtr> decSprites3;
+    std::vector<rt::SpritePtr> decSprites4;
+    std::vector<rt::SpritePtr> decSprites5;
+    std::vector<rt::SpritePtr> decSprites6;
+    std::vector<rt::SpritePtr> decSprites7;
+    std::vector<rt::SpritePtr> decSprites8;
+    std::vector<rt::SpritePtr> decSprites9;
+    rt::Ref<rt::SceneObject> hairDec;
+    rt::Ref<rt::SoundSource> decApplySound;
+
     void onBegin() override;
     void onFrame() override;
 
@@ -139,24 +229,52 @@ public:
     void steamerWorkingStopFun();
     rt::Routine steamerDone();
 
-    // Styling: the comb step and the styling tools come with the styling stage; until then
-    // these say so in the log and change nothing.
+    // The comb step and the tool grid.
+    void skip();
     rt::Routine combCome();
     void combRub();
+    rt::Routine combDone();
+    void tweenOnUpdateCallBack1(float newValue);
+
+    // Free styling.
     void scissorRub(rt::SceneObject& collision);
     void growerRub(rt::SceneObject& collision);
-    void curlerRub(rt::SceneObject& obj, rt::SceneObject& collision);
-    void curlerRub2(rt::SceneObject& collision);
-    void curlerRub3(rt::SceneObject& collision);
-    void straightnerRub(rt::SceneObject& collision);
-    void straightnerRub2(rt::SceneObject& collision);
-    void sprayRub(rt::SceneObject& sprayObj, rt::SceneObject& collision);
     void setHairCurlPos();
     void setHairCurlPos2();
     void setHairCurlPos3();
     void setHairStraightPos();
     void setHairStraightPos2();
+    void curlerRub(rt::SceneObject& obj, rt::SceneObject& collision);
+    void curlerRub2(rt::SceneObject& collision);
+    void curlerRub3(rt::SceneObject& collision);
+    void straightnerRub(rt::SceneObject& collision);
+    void straightnerRub2(rt::SceneObject& collision);
     void sprayClick();
+    void sprayRub(rt::SceneObject& sprayObj, rt::SceneObject& collision);
+    rt::Routine stopToolSound();
+    rt::Routine stopToolSound2();
+    rt::Routine stopToolSound3();
+
+    // The target picture and the verdict.
+    void changePictexture();
+    void TickBtnPress();
+    rt::Routine bigBannerCome();
+
+    // The decoration stage and the finish.
+    rt::Routine decGridCome();
+    void decgridIn1();
+    void changeDec1();
+    void changeDec2();
+    void changeDec3();
+    void changeDec4();
+    void changeDec5();
+    void changeDec6();
+    void changeDec7();
+    void changeDec8();
+    void changeDec9();
+    void changeHairAccessory();
+    void tickPress1();
+    rt::Routine tickBtnPress1();
 
     static void describe(rt::Schema& s);
 
@@ -170,7 +288,22 @@ private:
     rt::SceneObject& currentSpot();
     bool washSpotTouched(rt::SceneObject& spot, bool maskOn);
     rt::SpriteView& wetOverlay();
-    void notBuiltYet(const char* method);
+    // A step of the wash, care and repair chain: started so that skip can end it.
+    void chainStep(rt::Routine step);
+    // The styling spot rule: counted, the tool sounding, the bar up by 1/n; true at n - 1.
+    bool styleSpotTouched(rt::SoundSource& sound, int n);
+    // What every styling commit ends with: the bar reset, the burst, a coin, the sounds.
+    void commitPaid(rt::SoundSource& sound);
+    // The preview of a style (a hairType) in a colour, and its places.
+    void showPreviewPictures(int style, int colour);
+    void previewStyle(int style, const rt::Vec3 (&places)[3]);
+    void keepPreview();
+    // A style tool's contact; true when it committed.
+    bool styleRub(rt::SceneObject& tool, rt::Vec3 home, int style, rt::SceneObject& collision);
+    void stopStylingSounds();
+    void changeDecN(int member);
+
+    std::vector<rt::RoutineHandle> chain_;
     // One line per step in the log, so a run shows the chain.
     void trace(const std::string& what);
 };

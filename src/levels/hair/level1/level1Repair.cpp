@@ -78,7 +78,7 @@ void level1::handRub1() {
     rubSound->stop();
     CoinMove();
     eyeBlink2->setActive(false);
-    startRoutine(magnifierCome());
+    chainStep(magnifierCome());
 }
 
 rt::Routine level1::magnifierCome() {
@@ -91,7 +91,7 @@ rt::Routine level1::magnifierCome() {
     moveLocal(*oil, kOilTable, 0.4f);
     moveLocal(*magnifier, kMagnifierTable, 0.5f);
     co_await rt::WaitSeconds{0.6f};
-    startRoutine(magnifierBlink());
+    chainStep(magnifierBlink());
 }
 
 // One repair pass, for the spot at magnifierCount.
@@ -101,7 +101,7 @@ rt::Routine level1::magnifierBlink() {
 }
 
 void level1::magnifierMOveFun() {
-    startRoutine(magnifierMOve());
+    chainStep(magnifierMOve());
 }
 
 rt::Routine level1::magnifierMOve() {
@@ -122,7 +122,7 @@ rt::Routine level1::magnifierMOve() {
     completion->play();
     moveLocal(*magnifier, kMagnifierTable, 0.5f);
     setRotationZ(*magnifier, kMagnifierRestZ);
-    startRoutine(oilBlink());
+    chainStep(oilBlink());
 }
 
 rt::Routine level1::oilBlink() {
@@ -150,7 +150,7 @@ void level1::oilRub() {
     dropSound->stop();
     setSortingOrder(*oil, 60);
     CoinMove();
-    startRoutine(handRubBlink());
+    chainStep(handRubBlink());
 }
 
 rt::Routine level1::handRubBlink() {
@@ -185,9 +185,9 @@ void level1::handRub() {
     ++magnifierCount;
     if (magnifierCount == kRepairPasses) {
         callSpeakingSound();
-        startRoutine(magnifierDone());
+        chainStep(magnifierDone());
     } else {
-        startRoutine(magnifierBlink());
+        chainStep(magnifierBlink());
     }
 }
 
@@ -196,7 +196,7 @@ rt::Routine level1::magnifierDone() {
     moveLocal(*oil, kOilAway, 0.4f);
     moveLocal(*magnifier, kMagnifierAway, 0.5f);
     co_await rt::WaitSeconds{0.6f};
-    startRoutine(steamerCome());
+    chainStep(steamerCome());
 }
 
 // The steamer: held, its bar grows in onFrame.
@@ -204,7 +204,7 @@ rt::Routine level1::steamerCome() {
     co_await rt::WaitSeconds{0.9f};
     moveLocal(*steamer, kSteamerOver, 0.5f);
     co_await rt::WaitSeconds{0.5f};
-    startRoutine(steamerIndi());
+    chainStep(steamerIndi());
 }
 
 rt::Routine level1::steamerIndi() {

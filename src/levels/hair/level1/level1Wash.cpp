@@ -93,7 +93,7 @@ void level1::shampooRub(rt::SceneObject& collision) {
     dropSound->stop();
     bubbles->stop();
     eyeBlink2->setActive(false);
-    startRoutine(showerCome());
+    chainStep(showerCome());
 }
 
 // Steps 2 and 5.
@@ -133,7 +133,7 @@ void level1::showerRub(rt::SceneObject& collision) {
         foam->requirePart<rt::SpriteView>().setEnabled(false);
     }
     eyeBlink2->setActive(false);
-    startRoutine(towelCome());
+    chainStep(towelCome());
 }
 
 // Steps 3 and 6.
@@ -164,9 +164,9 @@ void level1::towelRub() {
     setSortingOrder(*towel, 60);
     if (towelTurn2) {
         towelTurn2 = false;
-        startRoutine(dryerCome());
+        chainStep(dryerCome());
     } else {
-        startRoutine(maskBrushCome());
+        chainStep(maskBrushCome());
     }
 }
 
@@ -203,7 +203,7 @@ void level1::maskBrushRub(rt::SceneObject& collision) {
     bubbles->stop();
     showerTurn2 = true;
     eyeBlink2->setActive(false);
-    startRoutine(showerCome());
+    chainStep(showerCome());
 }
 
 // Step 7.
@@ -236,7 +236,7 @@ void level1::dryerRub() {
     setSortingOrder(*dryer, 60);
     CoinMove();
     eyeBlink2->setActive(false);
-    startRoutine(conditionerCome());
+    chainStep(conditionerCome());
 }
 
 // Step 8.
@@ -270,7 +270,7 @@ void level1::conditionerRub() {
     eyeBlink2->setActive(false);
     CoinMove();
     setSortingOrder(*conditioner, 60);
-    startRoutine(handRubBlink1());
+    chainStep(handRubBlink1());
 }
 
 } // namespace game
