@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/input/HookDelivery.h"
 #include "platform/input/PointerInput.h"
