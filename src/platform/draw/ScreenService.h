@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/TextureImage.h"
 #include "platform/core/Math.h"
 #include "platform/core/RuntimeService.h"
 #include "platform/core/World.h"
 #include "platform/draw/Compositor.h"
 #include "platform/draw/IntRect.h"
 #include "platform/draw/ScreenView.h"
-#include "platform/draw/TextureImage.h"
 
 namespace rt {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/HookDelivery.h"
 #include "platform/core/World.h"
-#include "platform/input/HookDelivery.h"
 #include "platform/physics/HitArea.h"
 #include "platform/physics/PhysicsBody2D.h"
 

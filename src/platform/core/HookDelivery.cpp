@@ -1,4 +1,4 @@
-#include "platform/input/HookDelivery.h"
+#include "platform/core/HookDelivery.h"
 
 #include "platform/core/World.h"
 
