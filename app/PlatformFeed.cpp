@@ -1,9 +1,9 @@
 #include "PlatformFeed.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/draw/ViewCamera.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
+#include "platform/runtime/Runtime.h"
 
 namespace runner {
 

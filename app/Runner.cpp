@@ -10,11 +10,11 @@
 #include "game/Registry.h"
 #include "platform/core/Parse.h"
 #include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/device/DesktopOpener.h"
 #include "platform/device/Device.h"
 #include "platform/draw/ScreenService.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Runtime.h"
 #include "platform/draw/ScreenService.h"
 #include "platform/draw/SpriteView.h"
+#include "platform/runtime/Runtime.h"
 
 using namespace rt;
 

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Registry.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
 

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
 #include "platform/physics/HitBox.h"
 #include "platform/physics/HitCircle.h"
 #include "platform/physics/PhysicsBody2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Runtime.h"
 
 using namespace rt;
 

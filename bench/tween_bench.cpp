@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenService.h"
 #include "platform/tween/Tweens.h"
 

@@ -5,7 +5,7 @@
 #include "PlatformFeed.h"
 #include "Runner.h"
 #include "SampleRun.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "support/StepLines.h"
 

@@ -6,8 +6,8 @@
 #include "Runner.h"
 #include "SampleRun.h"
 #include "levels/makeup/level4/level4.h"
-#include "platform/core/Runtime.h"
 #include "platform/draw/SpriteView.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 
 using namespace runner;

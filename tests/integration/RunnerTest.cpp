@@ -8,9 +8,9 @@
 #include "InputScript.h"
 #include "PlatformFeed.h"
 #include "Runner.h"
-#include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "support/TempPath.h"
 

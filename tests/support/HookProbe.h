@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace rt::test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Registry.h"
+#include "platform/runtime/Runtime.h"
 
 namespace rt::test {
 

@@ -6,8 +6,8 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiText.h"
 

@@ -1,6 +1,6 @@
 #include "levels/common/SoundIcon.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiImage.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
-AdNetwork::AdNetwork(Runtime& runtime) : runtime_(runtime) {}
+AdNetwork::AdNetwork(World& runtime) : runtime_(runtime) {}
 
 AdNetwork::~AdNetwork() {
     worker_.stop();
@@ -23,7 +23,7 @@ void AdNetwork::frameStart() {
 }
 
 std::shared_ptr<AdNetwork> AdNetwork::current(const char* call) {
-    AdNetwork* network = Runtime::exists() ? Runtime::current().findService<AdNetwork>() : nullptr;
+    AdNetwork* network = World::exists() ? World::current().findService<AdNetwork>() : nullptr;
     if (!network) {
         logLine(std::string("ads: ") + call + " without a runtime; ignored");
         return nullptr;

@@ -22,14 +22,14 @@
 
 namespace rt {
 
-class Runtime;
+class World;
 
 class AdNetwork : public RuntimeService {
 public:
     // How long the frame (or flush) waits for the network before it logs and goes on.
     static constexpr std::chrono::milliseconds kSettleLimit{5000};
 
-    explicit AdNetwork(Runtime& runtime);
+    explicit AdNetwork(World& runtime);
     // Stops the thread; what has not been delivered is dropped.
     ~AdNetwork() override;
 
@@ -79,7 +79,7 @@ public:
 private:
     void changeBackground(int overlays, std::optional<bool> system);
 
-    Runtime& runtime_;
+    World& runtime_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0); // handles in current() share it
     mutable std::mutex mutex_;
     std::map<std::string, AdScript> scripts_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -46,7 +46,7 @@ AnimEvent readEvent(const json& j) {
 } // namespace
 
 void sendAnimEvent(SceneObject& object, const AnimEvent& event) {
-    Runtime::current().sendToObject(object, event.method, event.arg);
+    World::current().sendToObject(object, event.method, event.arg);
 }
 
 void FieldCodec<AnimClip>::read(AnimClip& v, const json& j, LoadContext&) {

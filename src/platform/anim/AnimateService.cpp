@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/anim/Animated.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 

@@ -10,11 +10,11 @@
 
 namespace rt {
 
-class Runtime;
+class World;
 
 class AnimateService : public RuntimeService {
 public:
-    explicit AnimateService(Runtime& runtime) : runtime_(runtime) {}
+    explicit AnimateService(World& runtime) : runtime_(runtime) {}
 
     void animate() override;
     void objectActiveChanged(SceneObject& object, bool activeInTree) override;
@@ -23,7 +23,7 @@ private:
     using Stage = std::vector<std::pair<ScenePart*, class Animated*>>;
     void rebuild();
 
-    Runtime& runtime_;
+    World& runtime_;
     // Every animated part in tree order, by stage; rebuilt when the scene's structure changes.
     std::array<Stage, 3> stages_;
     uint64_t builtFor_ = 0;

@@ -1,6 +1,6 @@
 #include "platform/anim/ClipPlayer.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
@@ -19,7 +19,7 @@ bool ClipPlayer::knownOrLogged(const std::string& name) const {
 
 void ClipPlayer::play() {
     if (!object().activeInTree() || !knownOrLogged(clip_)) return;
-    cursor_.start(Runtime::current().frame());
+    cursor_.start(World::current().frame());
     playing_ = clip_;
     ++plays_;
     ++playsByClip_[clip_];

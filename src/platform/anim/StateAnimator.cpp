@@ -1,6 +1,6 @@
 #include "platform/anim/StateAnimator.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
@@ -42,7 +42,7 @@ void StateAnimator::play(const std::string& state, int layer) {
         logLine("StateAnimator on " + object().path() + ": no state \"" + state + "\"");
         return;
     }
-    enter(index, Runtime::current().frame());
+    enter(index, World::current().frame());
 }
 
 void StateAnimator::enter(int state, uint64_t frame) {

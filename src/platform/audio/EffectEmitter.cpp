@@ -1,6 +1,6 @@
 #include "platform/audio/EffectEmitter.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
@@ -8,7 +8,7 @@ namespace rt {
 void EffectEmitter::play() {
     if (flowing_ || !object().activeInTree()) return;
     flowing_ = true;
-    startFrame_ = Runtime::current().frame();
+    startFrame_ = World::current().frame();
     elapsedNs_ = 0;
     ++plays_;
 }

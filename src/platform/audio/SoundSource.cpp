@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
@@ -15,7 +15,7 @@ int64_t lengthNs(const SoundClip& clip) {
 
 int64_t SoundSource::now() const {
     // While paused the source's clock stands still.
-    return paused_ ? pausedAtNs_ : Runtime::current().clock().realNs();
+    return paused_ ? pausedAtNs_ : World::current().clock().realNs();
 }
 
 bool SoundSource::canPlay() const {
@@ -56,7 +56,7 @@ void SoundSource::setClip(SoundClipPtr clip) {
 
 void SoundSource::resumeClock() {
     if (!paused_) return;
-    int64_t shift = Runtime::current().clock().realNs() - pausedAtNs_;
+    int64_t shift = World::current().clock().realNs() - pausedAtNs_;
     paused_ = false;
     mainStartNs_ += shift;
     for (int64_t& end : oneShotEndsNs_) end += shift;

@@ -1,6 +1,6 @@
 #pragma once
 // Image files in and out: PNG and JPEG decoding (stb_image), PNG encoding (stb_image_write).
-#include "platform/draw/TextureImage.h"
+#include "platform/codec/TextureImage.h"
 
 #include <cstdint>
 #include <optional>

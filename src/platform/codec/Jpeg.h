@@ -1,6 +1,6 @@
 #pragma once
 // JPEG encoding with libjpeg-turbo (decoding goes through decodeImage in ImageCodec.h).
-#include "platform/draw/TextureImage.h"
+#include "platform/codec/TextureImage.h"
 
 #include <cstdint>
 #include <vector>

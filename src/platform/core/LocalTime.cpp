@@ -6,7 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -95,7 +95,7 @@ void setLocalClock(std::function<LocalDateTime()> clock) {
 }
 
 TimeSpan uptime() {
-    return TimeSpan::fromNs(Runtime::exists() ? Runtime::current().uptimeNs() : 0);
+    return TimeSpan::fromNs(World::exists() ? World::current().uptimeNs() : 0);
 }
 
 } // namespace rt

@@ -1,7 +1,7 @@
 #include "platform/core/MainThread.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -12,7 +12,7 @@ std::mutex g_currentMutex;
 MainThreadQueue* g_current = nullptr;
 } // namespace
 
-MainThreadQueue::MainThreadQueue(Runtime& runtime) : runtime_(runtime) {
+MainThreadQueue::MainThreadQueue(World& runtime) : runtime_(runtime) {
     std::lock_guard lock(g_currentMutex);
     previous_ = g_current;
     g_current = this;

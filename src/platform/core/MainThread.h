@@ -9,14 +9,14 @@
 
 namespace rt {
 
-class Runtime;
+class World;
 
 // Callbacks queued from any thread, run in phase 1 in the order they were queued, each inside the
 // runtime's guard. A callback queued while the queue drains runs in the next frame. The queue
 // drains in paused frames too, so an ad's callbacks arrive while it covers the game.
 class MainThreadQueue : public RuntimeService {
 public:
-    explicit MainThreadQueue(Runtime& runtime);
+    explicit MainThreadQueue(World& runtime);
     ~MainThreadQueue() override;
     MainThreadQueue(const MainThreadQueue&) = delete;
     MainThreadQueue& operator=(const MainThreadQueue&) = delete;
@@ -29,7 +29,7 @@ public:
     bool runsWhilePaused() const override { return true; }
 
 private:
-    Runtime& runtime_;
+    World& runtime_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
     MainThreadQueue* previous_ = nullptr;

@@ -25,7 +25,7 @@ public:
     virtual std::string describeForFault() const = 0;
 
 private:
-    friend class Runtime;
+    friend class World;
     void markDying() { dying_ = true; }
     uint32_t index_;
     uint32_t generation_;

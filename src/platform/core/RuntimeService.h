@@ -13,7 +13,7 @@ public:
     virtual ~RuntimeService() = default;
     // Phase 1, after the clock: input snapshot, finished downloads, the main-thread queue.
     virtual void frameStart() {}
-    // Whether frameStart also runs in frames paused by an overlay (Runtime::setPausedByOverlay).
+    // Whether frameStart also runs in frames paused by an overlay (World::setPausedByOverlay).
     virtual bool runsWhilePaused() const { return false; }
     // Phase 3, each fixed step after onFixedStep: bodies, overlaps, contacts.
     virtual void fixedStep() {}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -15,7 +15,7 @@ Scene::~Scene() {
 
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> o) {
     o->scene_ = this;
-    if (Runtime::exists()) o->creationId_ = Runtime::current().nextCreationId();
+    if (World::exists()) o->creationId_ = World::current().nextCreationId();
     objects_.push_back(std::move(o));
     return *objects_.back();
 }
@@ -28,7 +28,7 @@ SceneObject& Scene::createObject(std::string objectName, SceneObject* parent) {
         parent->children_.push_back(&o);
     else
         roots_.push_back(&o);
-    if (Runtime::exists()) Runtime::current().structureChanged();
+    if (World::exists()) World::current().structureChanged();
     o.refreshActiveInTree();
     return o;
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Runtime;
+    friend class World;
     void attachRoot(SceneObject& o, int index = -1);
     void detachRoot(SceneObject& o);
     SceneObject& adopt(std::unique_ptr<SceneObject> o);

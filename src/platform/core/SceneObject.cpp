@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -21,7 +21,7 @@ SceneObject::SceneObject(std::string name_) : name(std::move(name_)) {}
 SceneObject::~SceneObject() = default;
 
 void SceneObject::setTag(const std::string& tag) {
-    if (Runtime::exists() && !Runtime::current().isTag(tag)) fault("tag \"" + tag + "\" is not defined");
+    if (World::exists() && !World::current().isTag(tag)) fault("tag \"" + tag + "\" is not defined");
     tag_ = tag;
 }
 
@@ -46,8 +46,8 @@ void SceneObject::refreshActiveInTree() {
         }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
-    if ((!left.empty() || !entered.empty()) && Runtime::exists())
-        Runtime::current().activeTreeChanged(*this, left, entered);
+    if ((!left.empty() || !entered.empty()) && World::exists())
+        World::current().activeTreeChanged(*this, left, entered);
 }
 
 SceneObject& SceneObject::child(int index) const {
@@ -76,7 +76,7 @@ void SceneObject::setSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    if (Runtime::exists()) Runtime::current().structureChanged();
+    if (World::exists()) World::current().structureChanged();
 }
 
 void SceneObject::setAsLastSibling() {
@@ -119,7 +119,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         localScale_ = parent_ ? safeDivide(worldScale, parent_->lossyScale()) : worldScale;
         localPos_ = parent_ ? parent_->inverseTransformPoint(worldPos) : worldPos;
     }
-    if (Runtime::exists()) Runtime::current().structureChanged();
+    if (World::exists()) World::current().structureChanged();
     refreshActiveInTree();
 }
 
@@ -183,19 +183,18 @@ ScenePart& SceneObject::adoptPart(std::unique_ptr<ScenePart> part) {
     p.object_ = this;
     if (!p.info_) p.info_ = Registry::instance().find(typeid(p));
     parts_.push_back(std::move(part));
-    if (Runtime::exists()) {
-        Runtime::current().structureChanged();
-        Runtime::current().partAdded(p);
-        if (auto* s = dynamic_cast<SceneScript*>(&p);
-            s && activeInTree_ && !Runtime::current().deferCreation())
-            Runtime::current().createPending(*this);
+    if (World::exists()) {
+        World::current().structureChanged();
+        World::current().partAdded(p);
+        if (auto* s = dynamic_cast<SceneScript*>(&p); s && activeInTree_ && !World::current().deferCreation())
+            World::current().createPending(*this);
     }
     return p;
 }
 
 void SceneObject::removePart(ScenePart& part) {
     if (part.object_ != this || part.removed_) return;
-    Runtime::current().destroyPart(part);
+    World::current().destroyPart(part);
 }
 
 std::string SceneObject::path() const {

@@ -113,7 +113,7 @@ public:
 
 private:
     friend class Scene;
-    friend class Runtime;
+    friend class World;
     [[noreturn]] void missingPart(const std::type_info& type) const;
     void refreshActiveInTree();
 

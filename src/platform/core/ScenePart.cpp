@@ -1,7 +1,7 @@
 #include "platform/core/ScenePart.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {

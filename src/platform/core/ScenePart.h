@@ -31,7 +31,7 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Runtime;
+    friend class World;
     bool enabled_ = true;
     SceneObject* object_ = nullptr;
     const ClassInfo* info_ = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// A part with hooks. The runtime calls them in the frame's phases; see Runtime::step.
+// A part with hooks. The runtime calls them in the frame's phases (see Phase).
 #include <string>
 
 #include "platform/core/ScenePart.h"
@@ -53,7 +53,7 @@ public:
     bool live() const { return live_; }
 
 private:
-    friend class Runtime;
+    friend class World;
     bool created_ = false;
     bool begun_ = false;
     bool live_ = false;

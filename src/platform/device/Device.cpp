@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -22,7 +22,7 @@ bool schemeAllowed(std::string_view url) {
 }
 } // namespace
 
-Device::Device(Runtime& runtime) : vibrator_([&runtime] { return runtime.uptimeNs(); }) {}
+Device::Device(World& runtime) : vibrator_([&runtime] { return runtime.uptimeNs(); }) {}
 
 Device::~Device() = default;
 
@@ -46,19 +46,19 @@ std::string Device::appIdentifier() const {
 }
 
 bool openLink(const std::string& url) {
-    return runtime().service<Device>().openLink(url);
+    return World::current().service<Device>().openLink(url);
 }
 std::string appIdentifier() {
-    return runtime().service<Device>().appIdentifier();
+    return World::current().service<Device>().appIdentifier();
 }
 void quitApp() {
-    runtime().service<Device>().quitApp();
+    World::current().service<Device>().quitApp();
 }
 void vibrateOnce() {
-    runtime().service<Device>().vibrateOnce();
+    World::current().service<Device>().vibrateOnce();
 }
 Vibrator& vibrator() {
-    return runtime().service<Device>().vibrator();
+    return World::current().service<Device>().vibrator();
 }
 
 } // namespace rt

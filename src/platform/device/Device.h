@@ -12,11 +12,11 @@
 
 namespace rt {
 
-class Runtime;
+class World;
 
 class Device : public RuntimeService {
 public:
-    explicit Device(Runtime& runtime);
+    explicit Device(World& runtime);
     ~Device() override;
 
     // Opens an http, https or market link. Any other scheme, and an empty link, is refused with a

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/draw/MaskShape.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/ui/UiCanvas.h"
@@ -96,7 +96,7 @@ void Compositor::collect(SceneObject& object, size_t treeIndex) {
     }
 }
 
-void Compositor::compose(Runtime& runtime, const ScreenView& view, const std::vector<std::string>& layers,
+void Compositor::compose(World& runtime, const ScreenView& view, const std::vector<std::string>& layers,
                          Color background, std::vector<uint32_t>& pixels) {
     const int w = std::max(view.width, 1), h = std::max(view.height, 1);
     pixels.assign(static_cast<size_t>(w) * h, packOpaque(background));

@@ -13,13 +13,13 @@
 
 namespace rt {
 
-class Runtime;
+class World;
 class SceneObject;
 
 class Compositor {
 public:
     // `layers` ranks the sorting layers; a name not in it ranks as "Default".
-    void compose(Runtime& runtime, const ScreenView& view, const std::vector<std::string>& layers,
+    void compose(World& runtime, const ScreenView& view, const std::vector<std::string>& layers,
                  Color background, std::vector<uint32_t>& pixels);
 
 private:

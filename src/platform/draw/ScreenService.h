@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/TextureImage.h"
 #include "platform/core/Math.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/RuntimeService.h"
+#include "platform/core/World.h"
 #include "platform/draw/Compositor.h"
 #include "platform/draw/IntRect.h"
 #include "platform/draw/ScreenView.h"
-#include "platform/draw/TextureImage.h"
 
 namespace rt {
 
 class ScreenService : public RuntimeService {
 public:
-    explicit ScreenService(Runtime& runtime) : runtime_(runtime) {}
+    explicit ScreenService(World& runtime) : runtime_(runtime) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -56,7 +56,7 @@ public:
     static constexpr int kMaxScreenSide = 8192;
 
 private:
-    Runtime& runtime_;
+    World& runtime_;
     int width_ = 1080;
     int height_ = 1920;
     Color background_{0, 0, 0, 1};

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/codec/ImageCodec.h"
+#include "platform/codec/TextureImage.h"
 #include "platform/core/Math.h"
 #include "platform/draw/IntRect.h"
 #include "platform/draw/Rasterizer.h"
-#include "platform/draw/TextureImage.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #include "platform/draw/ViewCamera.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/draw/ScreenService.h"
 #include "platform/reflect/Schema.h"
 
@@ -8,7 +8,7 @@ namespace rt {
 
 namespace {
 ScreenService& screen() {
-    return Runtime::current().service<ScreenService>();
+    return World::current().service<ScreenService>();
 }
 
 // A camera's view: centre x, y and depth z, half height, over the screen's pixels.
@@ -52,7 +52,7 @@ Vec2 ViewCamera::worldToScreen(Vec3 world) const {
 }
 
 ViewCamera* ViewCamera::main() {
-    SceneObject* o = Runtime::current().findObject("Main Camera");
+    SceneObject* o = World::current().findObject("Main Camera");
     return o ? o->getPart<ViewCamera>() : nullptr;
 }
 

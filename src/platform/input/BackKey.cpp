@@ -1,11 +1,11 @@
 #include "platform/input/BackKey.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
 BackKey& backKey() {
-    return Runtime::current().service<BackKey>();
+    return World::current().service<BackKey>();
 }
 
 void BackKey::frameStart() {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/HookDelivery.h"
+#include "platform/core/World.h"
 #include "platform/draw/SpriteView.h"
-#include "platform/input/HookDelivery.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/TreeOrder.h"
 #include "platform/physics/HitArea.h"

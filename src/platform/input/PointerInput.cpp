@@ -1,12 +1,12 @@
 #include "platform/input/PointerInput.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/draw/ViewCamera.h"
 
 namespace rt {
 
 PointerInput& pointerInput() {
-    return Runtime::current().service<PointerInput>();
+    return World::current().service<PointerInput>();
 }
 
 Vec3 PointerInput::worldPosition(float depth) const {

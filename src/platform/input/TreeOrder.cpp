@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -17,7 +17,7 @@ std::vector<int> placeOf(const SceneObject& o) {
 
 bool laterInTree(const SceneObject& a, const SceneObject& b) {
     if (&a == &b) return false;
-    Runtime& rt = Runtime::current();
+    World& rt = World::current();
     bool aPersistent = rt.isPersistent(a), bPersistent = rt.isPersistent(b);
     if (aPersistent != bPersistent) return aPersistent;
     std::vector<int> pa = placeOf(a), pb = placeOf(b);

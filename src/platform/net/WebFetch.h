@@ -1,7 +1,7 @@
 #pragma once
 // HTTP GET for the game: a download is started now and polled once a frame, so a routine can
 // wait on done() without blocking the frame. No retries, no cache, no headers of our own.
-#include "platform/draw/TextureImage.h"
+#include "platform/codec/TextureImage.h"
 
 #include <memory>
 #include <optional>

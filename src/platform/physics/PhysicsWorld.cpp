@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Runtime.h"
-#include "platform/input/HookDelivery.h"
+#include "platform/core/HookDelivery.h"
+#include "platform/core/World.h"
 #include "platform/physics/HitArea.h"
 #include "platform/physics/PhysicsBody2D.h"
 
@@ -23,12 +23,12 @@ bool takesPart(const SceneObject& o) {
 } // namespace
 
 PhysicsWorld& physicsWorld() {
-    return Runtime::current().service<PhysicsWorld>();
+    return World::current().service<PhysicsWorld>();
 }
 
 void PhysicsWorld::partAdded(ScenePart& part) {
     if (auto* area = dynamic_cast<HitArea*>(&part)) {
-        area->creationId_ = Runtime::current().nextCreationId();
+        area->creationId_ = World::current().nextCreationId();
         areas_.push_back(area);
     } else if (auto* body = dynamic_cast<PhysicsBody2D*>(&part)) {
         bodies_.push_back(body);

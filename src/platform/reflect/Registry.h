@@ -55,7 +55,8 @@ template <class T> const ClassInfo& classInfo() {
     return Registry::instance().ensure<T>();
 }
 
-// The runtime's own parts; called by Registry::instance on first use.
+// The runtime's own parts; called by Registry::instance on first use. Defined by the assembly
+// (platform/runtime/PlatformParts.cpp), which alone knows every facility.
 void registerPlatformParts(Registry& registry);
 
 } // namespace rt

@@ -8,7 +8,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Registry.h"
 
 namespace rt {
@@ -22,7 +22,7 @@ void registerTags(const json& j, const std::string& where) {
     if (!j.is_array()) throw LoadError(where + ": \"tags\" must be an array of strings");
     for (const auto& t : j) {
         if (!t.is_string()) throw LoadError(where + ": \"tags\" must be an array of strings");
-        Runtime::current().registerTag(t.get<std::string>());
+        World::current().registerTag(t.get<std::string>());
     }
 }
 
@@ -132,7 +132,7 @@ private:
                     fail(path, "id \"" + value.get<std::string>() + "\" is used twice");
             } else if (key == "tag") {
                 if (!value.is_string()) fail(path, "\"tag\" must be a string");
-                if (!Runtime::current().isTag(value.get<std::string>()))
+                if (!World::current().isTag(value.get<std::string>()))
                     fail(path, "tag \"" + value.get<std::string>() + "\" is not defined");
                 o.setTag(value.get<std::string>());
             } else if (key == "active") {

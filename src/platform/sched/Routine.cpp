@@ -1,6 +1,6 @@
 #include "platform/sched/Routine.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -8,18 +8,18 @@ namespace {
 PendingWait timed(PendingWait::Kind kind, float seconds, int64_t baseNs) {
     PendingWait w;
     w.kind = kind;
-    w.frame = Runtime::current().clock().frame();
+    w.frame = World::current().clock().frame();
     w.deadlineNs = baseNs + (seconds > 0 ? secondsToNs(seconds) : 0);
     return w;
 }
 } // namespace
 
 PendingWait makeWait(const WaitSeconds& s) {
-    return timed(PendingWait::Kind::GameTime, s.seconds, Runtime::current().clock().gameNs());
+    return timed(PendingWait::Kind::GameTime, s.seconds, World::current().clock().gameNs());
 }
 
 PendingWait makeWait(const WaitRealSeconds& s) {
-    return timed(PendingWait::Kind::RealTime, s.seconds, Runtime::current().clock().realNs());
+    return timed(PendingWait::Kind::RealTime, s.seconds, World::current().clock().realNs());
 }
 
 PendingWait makeWait(const WaitNextFrame&) {
@@ -28,7 +28,7 @@ PendingWait makeWait(const WaitNextFrame&) {
 
 PendingWait makeWait(const WaitFrameEnd&) {
     PendingWait w = timed(PendingWait::Kind::FrameEnd, 0, 0);
-    w.beganInFrameEnd = Runtime::current().phase() == Phase::FrameEnd;
+    w.beganInFrameEnd = World::current().phase() == Phase::FrameEnd;
     return w;
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
 namespace {
 int64_t nowNs() {
-    return Runtime::current().clock().gameNs();
+    return World::current().clock().gameNs();
 }
 } // namespace
 
@@ -70,7 +70,7 @@ void Scheduler::runDueCalls() {
         } else {
             calls_.erase(it);
         }
-        Runtime::current().callMethod(*owner, method);
+        World::current().callMethod(*owner, method);
     }
     // Timers that destroy objects.
     std::vector<Ref<SceneObject>> expired;
@@ -80,7 +80,7 @@ void Scheduler::runDueCalls() {
         return true;
     });
     for (auto& o : expired)
-        if (o.alive()) Runtime::current().destroy(*o);
+        if (o.alive()) World::current().destroy(*o);
 }
 
 RoutineHandle Scheduler::start(SceneScript& owner, Routine routine, std::string name) {
@@ -160,7 +160,7 @@ void Scheduler::resume(Task& task) {
         }
     } running{task, anyEnded_};
     task.running = true;
-    running.ok = Runtime::current().guard(*owner, task.name.empty() ? "routine" : task.name, [h] {
+    running.ok = World::current().guard(*owner, task.name.empty() ? "routine" : task.name, [h] {
         h.resume();
         if (auto error = h.promise().error) {
             h.promise().error = nullptr;
@@ -171,7 +171,7 @@ void Scheduler::resume(Task& task) {
 
 bool Scheduler::due(const Task& task) const {
     const PendingWait& w = task.handle.promise().wait;
-    const GameClock& clock = Runtime::current().clock();
+    const GameClock& clock = World::current().clock();
     if (clock.frame() <= w.frame) return false; // a wait never completes in the frame it began
     switch (w.kind) {
     case PendingWait::Kind::GameTime:
@@ -200,7 +200,7 @@ void Scheduler::runRoutines() {
 }
 
 void Scheduler::runFrameEnd() {
-    const uint64_t frame = Runtime::current().clock().frame();
+    const uint64_t frame = World::current().clock().frame();
     const size_t n = tasks_.size();
     for (size_t i = 0; i < n; ++i) {
         Task& t = *tasks_[i];

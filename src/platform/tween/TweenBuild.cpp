@@ -7,7 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -176,7 +176,7 @@ std::optional<Tween> buildTween(TweenOp op, SceneObject& target, const TweenArgs
     t.kind = kindOf(op);
     t.style = kKinds[static_cast<int>(t.kind)].style;
     t.property = kKinds[static_cast<int>(t.kind)].property;
-    t.requestFrame = Runtime::current().clock().frame();
+    t.requestFrame = World::current().clock().frame();
     t.durationNs = r.seconds("time", 1.f);
     t.delayNs = r.seconds("delay", 0.f);
     t.ease = r.ease();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/tween/TweenApply.h"
 #include "platform/tween/TweenBuild.h"
 
@@ -79,7 +79,7 @@ void TweenService::objectDying(SceneObject& object) {
 }
 
 void TweenService::animate() {
-    GameClock& clock = Runtime::current().clock();
+    GameClock& clock = World::current().clock();
     const PassClock pass{clock.frame(), clock.gameDeltaNs(), clock.realNs() - lastRealNs_};
     lastRealNs_ = clock.realNs();
     // Tweens requested during the pass join in the next one.
@@ -95,7 +95,7 @@ void TweenService::animate() {
 void TweenService::send(const TweenCallback& cb, const Value& arg) {
     if (cb.method.empty()) return;
     if (SceneObject* to = cb.target.get(); to && !to->dying())
-        Runtime::current().sendToObject(*to, cb.method, arg);
+        World::current().sendToObject(*to, cb.method, arg);
 }
 
 // Sends a callback; false when the tween was ended meanwhile and must get nothing more.

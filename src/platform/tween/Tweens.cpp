@@ -1,13 +1,13 @@
 #include "platform/tween/Tweens.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/tween/TweenService.h"
 
 namespace rt {
 
 namespace {
 TweenService& tweens() {
-    return Runtime::current().service<TweenService>();
+    return World::current().service<TweenService>();
 }
 bool request(TweenOp op, SceneObject& object, const TweenArgs& args) {
     return tweens().request(op, object, args);

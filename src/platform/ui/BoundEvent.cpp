@@ -1,6 +1,6 @@
 #include "platform/ui/BoundEvent.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Registry.h"
 
 namespace rt {
@@ -46,7 +46,7 @@ void call(const BoundListener& l, const Value& eventValue) {
     if (l.kind == Kind::Routine)
         script->startRoutineByName(l.method);
     else
-        Runtime::current().callMethod(*script, l.method, arg);
+        World::current().callMethod(*script, l.method, arg);
 }
 
 // The constant, checked against the parameter that the method takes.

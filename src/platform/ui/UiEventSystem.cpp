@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/TreeOrder.h"
 #include "platform/ui/UiButton.h"
@@ -99,7 +99,7 @@ int canvasOrder(const SceneObject& o) {
 } // namespace
 
 Ref<SceneObject> selectedUiObject() {
-    return Runtime::current().service<UiEventSystem>().selected();
+    return World::current().service<UiEventSystem>().selected();
 }
 
 void UiEventSystem::partAdded(ScenePart& part) {
@@ -188,7 +188,7 @@ void UiEventSystem::send(const Ref<SceneObject>& to, UiEventKind kind) {
     // A copy: a call may add parts to the object.
     std::vector<ScenePart*> parts;
     for (auto& p : o->parts()) parts.push_back(p.get());
-    Runtime& rt = Runtime::current();
+    World& rt = World::current();
     for (ScenePart* p : parts) {
         if (!takes(*p, kind)) continue;
         if (kind == UiEventKind::Click && clickScript(*p)) {

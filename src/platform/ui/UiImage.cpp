@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
@@ -26,7 +26,7 @@ void UiImage::crossFadeAlpha(float to, float seconds) {
         setRendererAlpha(to);
         return;
     }
-    uint64_t frame = Runtime::exists() ? Runtime::current().frame() : 0;
+    uint64_t frame = World::exists() ? World::current().frame() : 0;
     fade_ = Fade{rendererAlpha_, clamp01(to), duration, 0, frame};
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "shell/behaviours/HeartBeatAnimationEffect.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

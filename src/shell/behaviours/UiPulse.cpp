@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

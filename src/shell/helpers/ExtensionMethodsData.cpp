@@ -4,10 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Parse.h"
 #include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/ViewCamera.h"
 #include "platform/input/PointerInput.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/helpers/ExtensionMethods.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/EffectEmitter.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiImage.h"

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/core/Index.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

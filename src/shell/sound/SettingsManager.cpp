@@ -5,10 +5,10 @@
 
 #include "platform/anim/StateAnimator.h"
 #include "platform/core/Index.h"
-#include "platform/core/Runtime.h"
 #include "platform/draw/SpriteCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"

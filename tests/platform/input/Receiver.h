@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sched/Routine.h"
 #include "platform/ui/UiEventSystem.h"
 

@@ -8,7 +8,7 @@
 
 #include "game/Registry.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/SettingsManager.h"

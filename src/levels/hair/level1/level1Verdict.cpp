@@ -2,7 +2,7 @@
 #include "levels/hair/level1/level1.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiImage.h"
 

@@ -6,8 +6,8 @@
 #include "levels/kitchen/Level3N/SoundManager23.h"
 #include "levels/kitchen/Level4N/Level4N.h"
 #include "platform/audio/EffectEmitter.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/helpers/SceneInstance.h"
 
 namespace game {

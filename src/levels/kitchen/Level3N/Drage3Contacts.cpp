@@ -5,7 +5,7 @@
 #include "levels/kitchen/Level3N/Drage3.h"
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level4N/Level4N.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

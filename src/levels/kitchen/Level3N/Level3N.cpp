@@ -7,7 +7,7 @@
 #include "platform/core/Index.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "shell/helpers/SceneInstance.h"
 

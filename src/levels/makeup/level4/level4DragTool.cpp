@@ -4,8 +4,8 @@
 #include "levels/common/ToolParts.h"
 #include "levels/makeup/level4/level4.h"
 #include "levels/makeup/level4/level4Rows.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/helpers/SceneInstance.h"
 

@@ -14,7 +14,7 @@
 #include "levels/spa/Level1Manager/Level1Manager.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/helpers/IndexName.h"

@@ -5,7 +5,7 @@
 #include "levels/common/SoundIcon.h"
 #include "levels/common/ToolParts.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
 #include "shell/helpers/IndexName.h"

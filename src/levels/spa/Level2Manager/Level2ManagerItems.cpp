@@ -11,8 +11,8 @@
 #include "levels/spa/Level2Manager/Level2Manager.h"
 #include "platform/core/Index.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/physics/HitBox.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/UiEventSystem.h"
 #include "shell/sound/SoundsManagerr.h"
 

@@ -1,4 +1,4 @@
-#include "platform/draw/TextureImage.h"
+#include "platform/codec/TextureImage.h"
 
 #include "platform/core/Fault.h"
 

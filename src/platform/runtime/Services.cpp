@@ -1,9 +1,8 @@
-#include "platform/core/Services.h"
+#include "platform/runtime/Services.h"
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/anim/AnimateService.h"
 #include "platform/core/MainThread.h"
-#include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/draw/ScreenService.h"
 #include "platform/input/BackKey.h"
@@ -11,6 +10,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/net/WebService.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiEventSystem.h"
 

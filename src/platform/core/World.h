@@ -1,5 +1,7 @@
 #pragma once
-// The runtime: scenes, the frame, the clock, calls by name and the guard around game code.
+// The world: scenes and their objects, the clock, the services, calls by name and the guard around
+// game code. The frame's phase order, the service list and scene switching live above it, in
+// platform/runtime/Runtime.h.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,8 +22,6 @@
 namespace rt {
 
 class Scheduler;
-class SceneLoader;
-class KeyStore;
 
 // The frame's phases, in order.
 enum class Phase {
@@ -39,19 +39,15 @@ enum class Phase {
     SceneSwitch, // 11: the pending scene change
 };
 
-class Runtime {
+class World {
 public:
-    Runtime();
-    Runtime(const Runtime&) = delete;
-    ~Runtime();
+    World(const World&) = delete;
+    virtual ~World();
 
-    // The runtime the game code talks to.
-    static Runtime& current();
+    // The world the game code talks to.
+    static World& current();
     static bool exists();
 
-    // One frame of dt seconds (or nanoseconds).
-    void step(double dtSeconds);
-    void stepNs(int64_t dtNs);
     Phase phase() const { return phase_; }
     uint64_t frame() const { return clock_.frame(); }
     // Every nanosecond given to step(), paused frames included: a monotonic clock for expiries,
@@ -66,10 +62,6 @@ public:
 
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
-    SceneLoader& loader() { return *loader_; }
-    // The persistent key-value store; in memory until the runner or a test sets one.
-    KeyStore& keyStore();
-    void setKeyStore(std::unique_ptr<KeyStore> store);
 
     // Services take part in the frame; see RuntimeService.
     template <class S, class... A> S& install(A&&... args) {
@@ -92,15 +84,6 @@ public:
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
     const std::string& activeSceneName() const { return active_->name(); }
-    // Records the request; the switch happens at the end of the frame. The last request wins.
-    void openScene(const std::string& name);
-    const std::string& requestedScene() const { return requestedScene_; }
-    // The last scene asked for, kept after the switch (tests read it).
-    const std::string& lastSceneRequest() const { return lastSceneRequest_; }
-    // Builds a scene now, outside any frame (the runner's first scene, tests).
-    bool loadSceneNow(const std::string& name);
-    // Scenes built so far, the first one and reopens included; failed loads do not count.
-    uint64_t scenesOpened() const { return scenesOpened_; }
 
     // Objects.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -199,31 +182,38 @@ public:
         if (trace_) trace_->push_back(what);
     }
 
-private:
-    void reportFault(const Handled* who, std::string_view className, std::string_view method,
-                     std::string_view what);
+protected:
+    // Only the assembly builds a world (platform/runtime/Runtime.h).
+    World();
+
+    // The work of the frame's phases; the assembly calls them in order.
+    void advanceUptime(int64_t dtNs) { uptimeNs_ += dtNs > 0 ? dtNs : 0; }
+    void setPhase(Phase phase) { phase_ = phase; }
+    const std::vector<std::unique_ptr<RuntimeService>>& services() const { return services_; }
+    void forEachService(void (RuntimeService::*fn)());
     void runBegin();
     void runFixedSteps();
     void runHook(void (SceneScript::*hook)(), const char* name);
     void removeDying();
-    void switchScene();
-    // A switch logs "scene: <name>" once the scene is built, before its creation hooks.
-    bool buildScene(const std::string& name, bool logOpening);
-    void markDying(SceneObject& root);
+    // Every object of the scene goes (its hooks stop at once; freed at the next removal).
     void endScene(Scene& scene);
-    void forEachService(void (RuntimeService::*fn)());
+    // The built scene becomes the active one; the old one ends.
+    void replaceActiveScene(std::unique_ptr<Scene> next);
+    // Scheduler, scenes and services go, in that order (before what the assembly owns).
+    void tearDown();
+
+private:
+    void reportFault(const Handled* who, std::string_view className, std::string_view method,
+                     std::string_view what);
+    void markDying(SceneObject& root);
 
     GameClock clock_;
     std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<SceneLoader> loader_;
-    std::unique_ptr<KeyStore> keyStore_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::unordered_map<std::type_index, RuntimeService*> serviceIndex_;
     std::set<std::string> tags_{"Untagged"};
-    std::string requestedScene_;
-    std::string lastSceneRequest_;
     std::vector<SceneScript*> ordered_;
     bool orderDirty_ = true;
     uint64_t structureVersion_ = 1;
@@ -234,17 +224,13 @@ private:
     int64_t uptimeNs_ = 0;
     Phase phase_ = Phase::Idle;
     uint64_t creationCounter_ = 0;
-    uint64_t scenesOpened_ = 0;
     std::vector<std::string>* trace_ = nullptr;
-    Runtime* previous_ = nullptr;
+    World* previous_ = nullptr;
 };
 
-// Shortcuts for game code.
-inline Runtime& runtime() {
-    return Runtime::current();
-}
+// Shortcut for game code.
 inline GameClock& gameClock() {
-    return Runtime::current().clock();
+    return World::current().clock();
 }
 
 } // namespace rt

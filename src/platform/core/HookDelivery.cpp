@@ -1,6 +1,6 @@
-#include "platform/input/HookDelivery.h"
+#include "platform/core/HookDelivery.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 namespace rt {
 
@@ -38,13 +38,13 @@ template <class F> void forEachReceiver(SceneObject& object, F&& call) {
 } // namespace
 
 void deliverHook(SceneObject& object, const char* name, void (SceneScript::*hook)()) {
-    forEachReceiver(object, [&](SceneScript& s) { Runtime::current().guard(s, name, [&] { (s.*hook)(); }); });
+    forEachReceiver(object, [&](SceneScript& s) { World::current().guard(s, name, [&] { (s.*hook)(); }); });
 }
 
 void deliverHook(SceneObject& object, const char* name, void (SceneScript::*hook)(SceneObject&),
                  SceneObject& other) {
     forEachReceiver(object,
-                    [&](SceneScript& s) { Runtime::current().guard(s, name, [&] { (s.*hook)(other); }); });
+                    [&](SceneScript& s) { World::current().guard(s, name, [&] { (s.*hook)(other); }); });
 }
 
 } // namespace rt

@@ -1,16 +1,13 @@
-#include "platform/core/Runtime.h"
+#include "platform/core/World.h"
 
 #include <algorithm>
 
-#include "platform/core/Services.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
-#include "platform/store/KeyStore.h"
 
 namespace rt {
 
 namespace {
-Runtime* g_current = nullptr;
+World* g_current = nullptr;
 
 // Scripts of the objects in the given order, with the execution order taking precedence.
 std::vector<SceneScript*> scriptsOf(const std::vector<SceneObject*>& objects) {
@@ -38,102 +35,40 @@ std::vector<SceneObject*> subtreeOf(SceneObject& root) {
 }
 } // namespace
 
-Runtime::Runtime()
-    : scheduler_(std::make_unique<Scheduler>()), loader_(std::make_unique<SceneLoader>()),
-      persistent_(std::make_unique<Scene>("(persistent)", true)),
+World::World()
+    : scheduler_(std::make_unique<Scheduler>()), persistent_(std::make_unique<Scene>("(persistent)", true)),
       active_(std::make_unique<Scene>("", false)) {
     previous_ = g_current;
     g_current = this;
-    installServices(*this);
 }
 
-Runtime::~Runtime() {
+World::~World() {
+    tearDown();
+    g_current = previous_;
+}
+
+void World::tearDown() {
     // Routines go before the objects they belong to; services before the scenes they watch.
     scheduler_.reset();
     active_.reset();
     persistent_.reset();
     services_.clear();
-    keyStore_.reset();
-    g_current = previous_;
 }
 
-KeyStore& Runtime::keyStore() {
-    if (!keyStore_) keyStore_ = KeyStore::inMemory();
-    return *keyStore_;
-}
-
-void Runtime::setKeyStore(std::unique_ptr<KeyStore> store) {
-    keyStore_ = std::move(store);
-}
-
-Runtime& Runtime::current() {
+World& World::current() {
     if (!g_current) throw std::logic_error("no runtime");
     return *g_current;
 }
 
-bool Runtime::exists() {
+bool World::exists() {
     return g_current != nullptr;
 }
 
-void Runtime::step(double dtSeconds) {
-    stepNs(secondsToNs(dtSeconds));
-}
-
-// The frame, in its fixed order of phases.
-void Runtime::stepNs(int64_t dtNs) {
-    uptimeNs_ += dtNs > 0 ? dtNs : 0;
-    phase_ = Phase::FrameStart;
-    if (pausedByOverlay_) {
-        for (size_t i = 0; i < services_.size(); ++i)
-            if (services_[i]->runsWhilePaused()) services_[i]->frameStart();
-        phase_ = Phase::Idle;
-        return;
-    }
-    clock_.advance(dtNs);
-    forEachService(&RuntimeService::frameStart);
-    if (pausedByOverlay_) { // an overlay opened during phase 1: only its queue drain runs
-        phase_ = Phase::Idle;
-        return;
-    }
-
-    phase_ = Phase::Begin;
-    runBegin();
-
-    phase_ = Phase::Physics;
-    runFixedSteps();
-
-    phase_ = Phase::Pointer;
-    forEachService(&RuntimeService::pointerPhase);
-
-    phase_ = Phase::Frame;
-    runHook(&SceneScript::onFrame, "onFrame");
-
-    phase_ = Phase::TimedCalls;
-    scheduler_->runDueCalls();
-
-    phase_ = Phase::Routines;
-    scheduler_->runRoutines();
-
-    phase_ = Phase::Animate;
-    forEachService(&RuntimeService::animate);
-
-    phase_ = Phase::FrameEnd;
-    scheduler_->runFrameEnd();
-    forEachService(&RuntimeService::frameEnd);
-
-    phase_ = Phase::Removal;
-    removeDying();
-
-    phase_ = Phase::SceneSwitch;
-    if (!requestedScene_.empty()) switchScene();
-    phase_ = Phase::Idle;
-}
-
-void Runtime::forEachService(void (RuntimeService::*fn)()) {
+void World::forEachService(void (RuntimeService::*fn)()) {
     for (size_t i = 0; i < services_.size(); ++i) ((*services_[i]).*fn)();
 }
 
-void Runtime::runBegin() {
+void World::runBegin() {
     std::vector<SceneScript*> snapshot = scriptsInOrder();
     for (SceneScript* s : snapshot) {
         if (!s->live_ || s->begun_) continue;
@@ -142,7 +77,7 @@ void Runtime::runBegin() {
     }
 }
 
-void Runtime::runFixedSteps() {
+void World::runFixedSteps() {
     int steps = clock_.takeFixedSteps(8);
     for (int i = 0; i < steps; ++i) {
         clock_.setInFixedStep(true);
@@ -152,13 +87,13 @@ void Runtime::runFixedSteps() {
     }
 }
 
-void Runtime::runHook(void (SceneScript::*hook)(), const char* name) {
+void World::runHook(void (SceneScript::*hook)(), const char* name) {
     std::vector<SceneScript*> snapshot = scriptsInOrder();
     for (SceneScript* s : snapshot)
         if (s->live_ && s->begun_) guard(*s, name, [s, hook] { (s->*hook)(); });
 }
 
-const std::vector<SceneScript*>& Runtime::scriptsInOrder() {
+const std::vector<SceneScript*>& World::scriptsInOrder() {
     if (orderDirty_) {
         orderDirty_ = false;
         std::vector<SceneObject*> objects;
@@ -174,7 +109,7 @@ const std::vector<SceneScript*>& Runtime::scriptsInOrder() {
 
 // --- creation and activation -------------------------------------------------------------
 
-void Runtime::refreshLive(SceneScript& s) {
+void World::refreshLive(SceneScript& s) {
     SceneObject& o = s.object();
     bool want = s.enabled() && s.created_ && !s.removed_ && !s.dying() && o.activeInTree() && !o.dying();
     if (want == s.live_) return;
@@ -186,7 +121,7 @@ void Runtime::refreshLive(SceneScript& s) {
 }
 
 namespace {
-void createAndActivate(Runtime& rt, const std::vector<SceneScript*>& scripts) {
+void createAndActivate(World& rt, const std::vector<SceneScript*>& scripts) {
     for (SceneScript* s : scripts) {
         SceneObject& o = s->object();
         if (!o.activeInTree() || o.dying() || s->dying()) continue;
@@ -199,18 +134,18 @@ void createAndActivate(Runtime& rt, const std::vector<SceneScript*>& scripts) {
 }
 } // namespace
 
-void Runtime::markCreated(SceneScript& s) {
+void World::markCreated(SceneScript& s) {
     s.created_ = true;
 }
 
-void Runtime::createPending(SceneObject& root) {
+void World::createPending(SceneObject& root) {
     std::vector<SceneObject*> objects;
     for (SceneObject* o : subtreeOf(root))
         if (o->activeInTree()) objects.push_back(o);
     createAndActivate(*this, scriptsOf(objects));
 }
 
-void Runtime::createPendingAll() {
+void World::createPendingAll() {
     std::vector<SceneObject*> objects;
     for (Scene* scene : {active_.get(), persistent_.get()})
         scene->visit([&](SceneObject& o) {
@@ -221,8 +156,8 @@ void Runtime::createPendingAll() {
     createAndActivate(*this, scriptsOf(objects));
 }
 
-void Runtime::activeTreeChanged(SceneObject&, const std::vector<SceneObject*>& left,
-                                const std::vector<SceneObject*>& entered) {
+void World::activeTreeChanged(SceneObject&, const std::vector<SceneObject*>& left,
+                              const std::vector<SceneObject*>& entered) {
     structureChanged();
     for (SceneObject* o : left) {
         scheduler_->endRoutinesOf(*o);
@@ -236,16 +171,16 @@ void Runtime::activeTreeChanged(SceneObject&, const std::vector<SceneObject*>& l
 
 // --- objects -----------------------------------------------------------------------------
 
-SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
     Scene& scene = parent ? parent->scene() : *active_;
     return scene.createObject(std::move(name), parent);
 }
 
-SceneObject& Runtime::spawn(const SceneObject& original, Vec3 worldPos) {
+SceneObject& World::spawn(const SceneObject& original, Vec3 worldPos) {
     return spawn(original, worldPos, nullptr);
 }
 
-SceneObject& Runtime::spawn(const SceneObject& original, Vec3 worldPos, SceneObject* parent) {
+SceneObject& World::spawn(const SceneObject& original, Vec3 worldPos, SceneObject* parent) {
     bool wasDeferred = deferCreation_;
     deferCreation_ = true;
     RefRemap remap;
@@ -286,12 +221,12 @@ SceneObject& Runtime::spawn(const SceneObject& original, Vec3 worldPos, SceneObj
     return root;
 }
 
-void Runtime::destroy(SceneObject& object) {
+void World::destroy(SceneObject& object) {
     if (object.dying()) return;
     markDying(object);
 }
 
-void Runtime::markDying(SceneObject& root) {
+void World::markDying(SceneObject& root) {
     std::vector<SceneObject*> subtree = subtreeOf(root);
     for (SceneObject* o : subtree) {
         o->markDying();
@@ -309,14 +244,14 @@ void Runtime::markDying(SceneObject& root) {
     }
 }
 
-void Runtime::destroyAfter(SceneObject& object, float seconds) {
+void World::destroyAfter(SceneObject& object, float seconds) {
     if (seconds <= 0)
         destroy(object);
     else
         scheduler_->destroyLater(object, secondsToNs(seconds));
 }
 
-void Runtime::destroyPart(ScenePart& part) {
+void World::destroyPart(ScenePart& part) {
     if (part.removed_) return;
     part.removed_ = true;
     part.markDying();
@@ -327,7 +262,7 @@ void Runtime::destroyPart(ScenePart& part) {
     for (auto& svc : services_) svc->partRemoved(part);
 }
 
-void Runtime::keepAcrossScenes(SceneObject& object) {
+void World::keepAcrossScenes(SceneObject& object) {
     if (isPersistent(object)) return;
     if (object.parent()) {
         logLine("keepAcrossScenes: " + object.path() + " is not a root object; detached to the root");
@@ -337,11 +272,11 @@ void Runtime::keepAcrossScenes(SceneObject& object) {
     structureChanged();
 }
 
-bool Runtime::isPersistent(const SceneObject& object) const {
+bool World::isPersistent(const SceneObject& object) const {
     return &object.scene() == persistent_.get();
 }
 
-void Runtime::removeDying() {
+void World::removeDying() {
     if (!anyDying_) return;
     anyDying_ = false;
     scheduler_->prune();
@@ -357,7 +292,7 @@ void Runtime::removeDying() {
 
 // --- queries -----------------------------------------------------------------------------
 
-void Runtime::visitActive(const std::function<bool(SceneObject&)>& visitor) const {
+void World::visitActive(const std::function<bool(SceneObject&)>& visitor) const {
     bool stop = false;
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         scene->visit([&](SceneObject& o) {
@@ -369,7 +304,7 @@ void Runtime::visitActive(const std::function<bool(SceneObject&)>& visitor) cons
     }
 }
 
-SceneObject* Runtime::findObject(const std::string& name) const {
+SceneObject* World::findObject(const std::string& name) const {
     SceneObject* found = nullptr;
     visitActive([&](SceneObject& o) {
         if (o.name == name) found = &o;
@@ -378,7 +313,7 @@ SceneObject* Runtime::findObject(const std::string& name) const {
     return found;
 }
 
-SceneObject* Runtime::findWithTag(const std::string& tag) const {
+SceneObject* World::findWithTag(const std::string& tag) const {
     if (!isTag(tag)) {
         logLine("tag \"" + tag + "\" is not defined");
         return nullptr;
@@ -391,7 +326,7 @@ SceneObject* Runtime::findWithTag(const std::string& tag) const {
     return found;
 }
 
-std::optional<std::vector<SceneObject*>> Runtime::findAllWithTag(const std::string& tag) const {
+std::optional<std::vector<SceneObject*>> World::findAllWithTag(const std::string& tag) const {
     if (!isTag(tag)) return std::nullopt;
     std::vector<SceneObject*> out;
     visitActive([&](SceneObject& o) {
@@ -425,7 +360,7 @@ bool argFits(ParamKind kind, const Value& v) {
 }
 } // namespace
 
-bool Runtime::callMethod(SceneScript& script, const std::string& method, const Value& arg) {
+bool World::callMethod(SceneScript& script, const std::string& method, const Value& arg) {
     if (script.dying() || script.removed_) return false;
     const MethodInfo* m = script.info().schema.findMethod(method);
     if (!m) {
@@ -441,7 +376,7 @@ bool Runtime::callMethod(SceneScript& script, const std::string& method, const V
     return guard(script, method, [&] { m->call(script, arg); });
 }
 
-void Runtime::sendToObject(SceneObject& object, const std::string& method, const Value& arg) {
+void World::sendToObject(SceneObject& object, const std::string& method, const Value& arg) {
     if (object.dying()) return;
     bool any = false;
     // By position, up to the parts there are now: a callback may add parts, and nothing is
@@ -456,8 +391,8 @@ void Runtime::sendToObject(SceneObject& object, const std::string& method, const
     if (!any) logLine("no method \"" + method + "\" on " + object.path());
 }
 
-void Runtime::reportFault(const Handled* who, std::string_view className, std::string_view method,
-                          std::string_view what) {
+void World::reportFault(const Handled* who, std::string_view className, std::string_view method,
+                        std::string_view what) {
     std::string where = "?";
     if (auto* part = dynamic_cast<const ScenePart*>(who))
         where = part->object().path();
@@ -469,52 +404,16 @@ void Runtime::reportFault(const Handled* who, std::string_view className, std::s
 
 // --- scenes ------------------------------------------------------------------------------
 
-void Runtime::openScene(const std::string& name) {
-    if (!loader_->has(name)) {
-        logLine("scene not found: " + name);
-        return;
-    }
-    if (!requestedScene_.empty() && requestedScene_ != name)
-        logLine("scene request dropped: " + requestedScene_ + " (replaced by " + name + ")");
-    requestedScene_ = name;
-    lastSceneRequest_ = name;
-}
-
-void Runtime::endScene(Scene& scene) {
+void World::endScene(Scene& scene) {
     for (SceneObject* root : std::vector<SceneObject*>(scene.roots())) markDying(*root);
     for (SceneObject* t : std::vector<SceneObject*>(scene.templates_)) markDying(*t);
     scheduler_->prune();
 }
 
-bool Runtime::loadSceneNow(const std::string& name) {
-    return buildScene(name, false);
-}
-
-bool Runtime::buildScene(const std::string& name, bool logOpening) {
-    auto next = std::make_unique<Scene>(name, false);
-    bool wasDeferred = deferCreation_;
-    deferCreation_ = true;
-    try {
-        loader_->build(name, *next);
-    } catch (const LoadError& e) {
-        deferCreation_ = wasDeferred;
-        logLine(std::string("load error: ") + e.what());
-        endScene(*next);
-        return false;
-    }
+void World::replaceActiveScene(std::unique_ptr<Scene> next) {
     endScene(*active_);
     active_ = std::move(next);
     structureChanged();
-    ++scenesOpened_;
-    if (logOpening) logLine("scene: " + name);
-    deferCreation_ = wasDeferred;
-    createPendingAll();
-    return true;
-}
-
-void Runtime::switchScene() {
-    std::string name = std::exchange(requestedScene_, {});
-    buildScene(name, true);
 }
 
 } // namespace rt
