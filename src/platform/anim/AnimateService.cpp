@@ -16,7 +16,9 @@ void AnimateService::animate() {
     // A snapshot: parts added by an event join next frame.
     const std::array<Stage, 3> stages = stages_;
     for (auto& stage : stages)
-        for (auto [part, animated] : stage) {
+        for (const auto& entry : stage) {
+            ScenePart* part = entry.first;
+            Animated* animated = entry.second;
             // An earlier event may have removed, destroyed or hidden it.
             if (part->dying() || !part->object().activeInTree()) continue;
             runtime_.guard(*part, "animate", [&] { animated->animate(time); });

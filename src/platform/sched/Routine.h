@@ -1,6 +1,6 @@
 #pragma once
 // Routines: member coroutines of scripts, owned and resumed by the scheduler.
-//   Routine level1::adLoad() { co_await WaitSeconds(0.2f); ... }
+//   Routine level1::adLoad() { co_await WaitSeconds{0.2f}; ... }
 #include <coroutine>
 #include <cstdint>
 #include <exception>

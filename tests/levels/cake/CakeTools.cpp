@@ -35,6 +35,13 @@ json clips(std::initializer_list<const char*> names) {
 json plain(const std::string& name, double x, double y, json parts = json::array()) {
     return {{"name", name}, {"position", {x, y, 0}}, {"parts", std::move(parts)}};
 }
+// A braced list is always the list of parts (a json built from one braced element would be that
+// element itself with some compilers).
+json plain(const std::string& name, double x, double y, std::initializer_list<json> parts) {
+    json list = json::array();
+    for (const json& p : parts) list.push_back(p);
+    return plain(name, x, y, std::move(list));
+}
 
 // The tools in a row along the top, each a step apart so none touches another.
 json tools() {

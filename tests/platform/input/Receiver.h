@@ -23,7 +23,7 @@ struct Receiver : SceneScript {
     // A routine that scene data can start by name.
     Routine Blink() {
         calls.push_back("Blink on");
-        co_await WaitSeconds(0.1f);
+        co_await WaitSeconds{0.1f};
         calls.push_back("Blink off");
     }
     static void describe(Schema& s) {

@@ -203,7 +203,7 @@ TEST_F(CurlTransportTest, BodyLimits) {
     server.serve("/exact", 200, std::string(limit, 'a'));
     server.serve("/over", 200, std::string(limit + 1, 'b'));
     // No Content-Length: the body only shows its size as it comes.
-    server.on("/over-unsized", [limit](LoopbackServer::Exchange& ex) {
+    server.on("/over-unsized", [](LoopbackServer::Exchange& ex) {
         ex.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
         ex.send(std::string(limit + 1, 'c'));
     });
