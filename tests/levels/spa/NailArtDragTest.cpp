@@ -76,22 +76,22 @@ TEST_F(NailArtDrag, ALockedToolNeitherFollowsTheFingerNorGlidesHome) {
 
 TEST_F(NailArtDrag, AGridItemPressShowsThePreviewAndItsSlotAndTheReleaseUndoesItUnlessApplied) {
     struct Case {
-        void (Level2Manager::*tab)();
+        void (*tab)(Level2Manager&);
         const char* grid;
         const char* kind;
         rt::Ref<rt::SceneObject> Level2Manager::*slot;
         Level2Manager::Sprites Level2Manager::*sprites;
         bool appliedBefore;
     } cases[] = {
-        {&Level2Manager::ShowBraceletGrid, "BracletGrid", "bracelet", &Level2Manager::braclet,
+        {[](Level2Manager& m) { m.ShowBraceletGrid(); }, "BracletGrid", "bracelet", &Level2Manager::braclet,
          &Level2Manager::BraceletSprite, false},
-        {&Level2Manager::ShowTattoGrid, "TattoGrid", "tatto", &Level2Manager::tatto,
+        {[](Level2Manager& m) { m.ShowTattoGrid(); }, "TattoGrid", "tatto", &Level2Manager::tatto,
          &Level2Manager::TattoSprite, false},
-        {&Level2Manager::ShowRingsGrid, "ringsGrid", "ringF", &Level2Manager::ringF,
+        {[](Level2Manager& m) { m.ShowRingsGrid(); }, "ringsGrid", "ringF", &Level2Manager::ringF,
          &Level2Manager::ringFSprite, true},
     };
     for (const Case& k : cases) {
-        (c.*k.tab)();
+        k.tab(c);
         s.f.runSeconds(0.55);
         rt::SceneObject& slot = *(c.*k.slot);
         if (k.appliedBefore) slot.setTag("9");
