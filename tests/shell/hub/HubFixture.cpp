@@ -19,12 +19,14 @@ HubScene::HubScene(const std::function<void(rt::Runtime&)>& before) {
     registerGameClasses();
     const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
     auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
-    for (const auto& t : tags.value("tags", nlohmann::json::array())) f.runtime.registerTag(t.get<std::string>());
-    f.runtime.loader().addSceneText("selection1", rt::readFile(scenes + "/selection1.json").value_or(""), scenes);
+    for (const auto& t : tags.value("tags", nlohmann::json::array()))
+        f.runtime.registerTag(t.get<std::string>());
+    f.runtime.loader().addSceneText("selection1", rt::readFile(scenes + "/selection1.json").value_or(""),
+                                    scenes);
     if (before) before(f.runtime);
     EXPECT_TRUE(f.runtime.loadSceneNow("selection1"));
     reload();
-    f.start();
+    f.run(1); // the hub's onBegin
 }
 
 void HubScene::reload() {
@@ -57,7 +59,9 @@ bool HubScene::panelTakesTouches() {
 }
 
 rt::SpritePtr HubScene::itemSprite(const std::string& grid, int k) {
-    return at("Canvas/grids/" + grid + "/content/items/" + std::to_string(k)).requirePart<rt::UiImage>().sprite();
+    return at("Canvas/grids/" + grid + "/content/items/" + std::to_string(k))
+        .requirePart<rt::UiImage>()
+        .sprite();
 }
 
 rt::SpritePtr HubScene::pieceSprite(const std::string& piece) {

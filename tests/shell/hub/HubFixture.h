@@ -12,7 +12,7 @@ namespace game::test {
 
 class HubScene {
 public:
-    // Keys written before the hub is built (a stored room, an unlock).
+    // Built and run for its first frame. `before` writes keys first (a stored room, an unlock).
     explicit HubScene(const std::function<void(rt::Runtime&)>& before = {});
 
     rt::test::SceneFixture f;

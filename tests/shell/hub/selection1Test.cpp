@@ -71,7 +71,8 @@ TEST(GirlHub, OpensScrollsAndAnswersATapOnItsTimeline) {
     }
     EXPECT_EQ(h.stored("girlSelected"), 0);
     EXPECT_EQ(h.at("Canvas/gName").requirePart<rt::UiImage>().sprite(), h.hub->girlsNameSprite[0]);
-    EXPECT_EQ(h.at("sounds/name0").requirePart<rt::SoundSource>().calls(), std::vector<std::string>{"play name0"});
+    EXPECT_EQ(h.at("sounds/name0").requirePart<rt::SoundSource>().calls(),
+              std::vector<std::string>{"play name0"});
     EXPECT_TRUE(h.at("sounds/name1").requirePart<rt::SoundSource>().calls().empty());
 }
 
