@@ -4,27 +4,16 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
-#include "game/Registry.h"
-#include "platform/core/Files.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/physics/HitBox.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiImage.h"
+#include "support/SampleScene.h"
 
 namespace game::test {
 
 HubScene::HubScene(const std::function<void(rt::Runtime&)>& before) {
-    registerGameClasses();
-    const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
-    auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
-    for (const auto& t : tags.value("tags", nlohmann::json::array()))
-        f.runtime.registerTag(t.get<std::string>());
-    f.runtime.loader().addSceneText("selection1", rt::readFile(scenes + "/selection1.json").value_or(""),
-                                    scenes);
     if (before) before(f.runtime);
-    EXPECT_TRUE(f.runtime.loadSceneNow("selection1"));
+    EXPECT_TRUE(loadSampleScene(f, "selection1", "selection1.json"));
     reload();
     f.run(1); // the hub's onBegin
 }
