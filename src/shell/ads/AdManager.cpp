@@ -1,8 +1,8 @@
 #include "shell/ads/AdManager.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/helpers/SceneInstance.h"
 #include "shell/screens/LoadSceneControl.h"
 

@@ -1,10 +1,10 @@
 #include "shell/ads/AdPanelControl.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "shell/screens/LoadSceneControl.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/SceneScript.h"
-#include "platform/draw/TextureImage.h"
+#include "platform/codec/TextureImage.h"
 #include "platform/ui/UiImage.h"
 
 namespace rt {

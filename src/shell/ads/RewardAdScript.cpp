@@ -1,10 +1,10 @@
 #include "shell/ads/RewardAdScript.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/HitBox.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiEventSystem.h"

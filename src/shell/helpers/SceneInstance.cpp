@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 #include "shell/hub/selection1.h"
 
 #include "platform/core/Index.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"

@@ -3,9 +3,9 @@
 
 #include "platform/core/Index.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteView.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"

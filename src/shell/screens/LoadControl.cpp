@@ -1,7 +1,7 @@
 #include "shell/screens/LoadControl.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "shell/screens/LoadSceneControl.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/ads/AdManager.h"
 #include "shell/ads/AdPanelControl.h"
 #include "shell/helpers/ExtensionMethods.h"

@@ -1,10 +1,10 @@
 #include "shell/screens/MainController.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"

@@ -1,9 +1,9 @@
 #include "shell/screens/SwitchSceneCS.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/sound/SettingsManager.h"
 
 namespace game {
