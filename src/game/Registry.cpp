@@ -19,6 +19,9 @@
 #include "levels/spa/Level2Manager/Level2Manager.h"
 #include "levels/spa/PictureManager/PictureManager.h"
 #include "platform/reflect/Registry.h"
+#include "shell/ads/AdManager.h"
+#include "shell/ads/AdPanelControl.h"
+#include "shell/ads/RewardAdScript.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
 #include "shell/behaviours/Floating.h"
@@ -33,6 +36,12 @@
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/behaviours/ShakePosition.h"
 #include "shell/helpers/CommonManager.h"
+#include "shell/hub/selection1.h"
+#include "shell/hub/selectionDrag.h"
+#include "shell/screens/LoadControl.h"
+#include "shell/screens/LoadSceneControl.h"
+#include "shell/screens/MainController.h"
+#include "shell/screens/SwitchSceneCS.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/SettingsManager.h"
 #include "shell/sound/SoundManager.h"
@@ -63,6 +72,16 @@ void registerGameClasses() {
     r.add<Pulsate>("Pulsate");
     r.add<Rotate>("Rotate");
     r.add<ScaleHelper>("ScaleHelper");
+    // Shell: splash, title and loaders; the in-house ad hand-off and the reward unlock; the hub.
+    r.add<LoadControl>("LoadControl");
+    r.add<MainController>("MainController");
+    r.add<LoadSceneControl>("LoadSceneControl");
+    r.add<SwitchSceneCS>("SwitchSceneCS");
+    r.add<AdManager>("AdManager");
+    r.add<AdPanelControl>("AdPanelControl");
+    r.add<RewardAdScript>("RewardAdScript");
+    r.add<selection1>("selection1");
+    r.add<selectionDrag>("selectionDrag");
     // Hair salon.
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");

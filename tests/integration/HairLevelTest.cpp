@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "HairSteps.h"
 #include "PlatformFeed.h"
 #include "Runner.h"
 #include "SampleRun.h"
@@ -21,14 +22,7 @@ TEST(HairLevel, TheSampleScenePlaysFromTheShampooToTheLevelUpPanel) {
     EXPECT_EQ(log.find("fault:"), std::string::npos) << log;
     // Every scripted object was there and active when its line came.
     EXPECT_EQ(log.find("input:"), std::string::npos) << log;
-    EXPECT_EQ(game::test::stepsDone(log, "level1"),
-              (std::vector<std::string>{"shampoo done",  "shower done",  "towel done",   "maskBrush done",
-                                        "shower done",   "towel done",   "dryer done",   "conditioner done",
-                                        "handRub1 done", "oil done",     "handRub done", "oil done",
-                                        "handRub done",  "oil done",     "handRub done", "steamer done",
-                                        "comb done",     "scissor done", "grower done",  "straightner done",
-                                        "spray 4 done"}))
-        << log;
+    EXPECT_EQ(game::test::stepsDone(log, "level1"), test::kLevel1Steps) << log;
     EXPECT_NE(log.find("level1: damage 2 found"), std::string::npos);
     EXPECT_NE(log.find("\ncurrentvalue0\n"), std::string::npos) << log;
 

@@ -117,11 +117,16 @@ TEST(Runner, ExitStatusNamesWhatWentWrong) {
 TEST(Runner, SameInputGivesTheSameLog) {
     Options o;
     o.scenes = kScenes;
+    o.open = "menu";
     o.input = kScenes + "/menu.input";
-    o.seconds = 3;
+    o.seconds = 6;
     RecordingFeed a, b;
     EXPECT_EQ(runToText(o, a), runToText(o, b));
     EXPECT_EQ(a.events, b.events);
+    EXPECT_EQ(a.events, std::vector<std::string>{"click Canvas/PlayButton/play"});
+    // Through the real pointer the title's play opens the hub.
+    PlatformFeed feed;
+    EXPECT_NE(runToText(o, feed).find("scene: selection1"), std::string::npos);
 }
 
 namespace {

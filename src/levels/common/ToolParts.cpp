@@ -4,18 +4,8 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteView.h"
-#include "platform/physics/HitBox.h"
 
 namespace game {
-
-rt::SceneObject& parentOf(const rt::SceneObject& object) {
-    if (!object.parent()) rt::fault(object.path() + " has no parent");
-    return *object.parent();
-}
-
-void setHitBox(rt::SceneObject& object, bool on) {
-    object.requirePart<rt::HitBox>().setEnabled(on);
-}
 
 void setTip(rt::SceneObject& tool, bool on) {
     setHitBox(tool.child(0), on);

@@ -1,6 +1,7 @@
 #pragma once
 // Small switches on the parts of tools and targets that the level controllers and drag tools
 // flip all the time.
+#include "shell/helpers/ObjectParts.h"
 
 namespace rt {
 class SceneObject;
@@ -10,11 +11,6 @@ class SpriteView;
 
 namespace game {
 
-// The object's parent; a scene fault when it has none.
-rt::SceneObject& parentOf(const rt::SceneObject& object);
-
-// The object's own HitBox.
-void setHitBox(rt::SceneObject& object, bool on);
 // The HitBox of the tool's tip, its child 0.
 void setTip(rt::SceneObject& tool, bool on);
 // Uniform local scale s and world rotation (0, 0, rz degrees).

@@ -1,6 +1,10 @@
 #include "shell/helpers/IndexName.h"
 
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/core/Parse.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
@@ -16,6 +20,15 @@ std::optional<int> indexWithin(std::string_view name, std::initializer_list<std:
     for (std::size_t n : sizes)
         if (static_cast<std::size_t>(*i) >= n) return std::nullopt;
     return i;
+}
+
+std::optional<int> indexBelow(const rt::SceneObject& object, std::initializer_list<std::size_t> bounds,
+                              std::string_view what) {
+    std::optional<int> index = indexWithin(object.name, bounds);
+    if (!index)
+        rt::logLine(object.path() + ": name \"" + object.name + "\" is no " + std::string(what) +
+                    " index here");
+    return index;
 }
 
 } // namespace game

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string_view>
 
+namespace rt {
+class SceneObject;
+}
+
 namespace game {
 
 // A non-negative decimal int32 and nothing else; anything else gives nothing.
@@ -13,5 +17,10 @@ std::optional<int> parseIndex(std::string_view name);
 // The index the name carries when it is one and lies inside every one of the sizes (the arrays a
 // handler will index with it); otherwise nothing.
 std::optional<int> indexWithin(std::string_view name, std::initializer_list<std::size_t> sizes);
+
+// As indexWithin on the object's name; on failure one log line, which calls `what` the kind of
+// index the name should have been.
+std::optional<int> indexBelow(const rt::SceneObject& object, std::initializer_list<std::size_t> bounds,
+                              std::string_view what);
 
 } // namespace game

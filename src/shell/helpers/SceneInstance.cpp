@@ -3,11 +3,24 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 
 void logMissingInstance(const rt::ScenePart& reader, std::string_view className) {
     rt::logLine(reader.describeForFault() + ": no " + std::string(className) + " in this scene");
+}
+
+bool keepFirstObject(const rt::ScenePart* live, rt::ScenePart& self) {
+    rt::SceneObject& own = self.object();
+    if (live && &live->object() != &own) {
+        rt::runtime().destroy(own);
+        return false;
+    }
+    own.attachTo(nullptr);
+    rt::runtime().keepAcrossScenes(own);
+    return true;
 }
 
 } // namespace game

@@ -6,6 +6,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/ScenePart.h"
 
+namespace rt {
+class SceneObject;
+}
+
 namespace game {
 
 void logMissingInstance(const rt::ScenePart& reader, std::string_view className);
@@ -22,6 +26,16 @@ C* instanceFor(const rt::Ref<C>& instance, const rt::ScenePart& reader, std::str
     C* c = liveInstance(instance);
     if (!c) logMissingInstance(reader, className);
     return c;
+}
+
+// An object kept across scenes through its static instance: at creation a copy that finds a live
+// instance on another object destroys its own object and gets false; the first one moves to the
+// scene root, becomes the instance and is kept across scenes.
+bool keepFirstObject(const rt::ScenePart* live, rt::ScenePart& self);
+template <class C> bool keepFirstInstance(rt::Ref<C>& instance, C& self) {
+    if (!keepFirstObject(liveInstance(instance), self)) return false;
+    instance = &self;
+    return true;
 }
 
 } // namespace game

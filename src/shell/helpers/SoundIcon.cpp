@@ -1,4 +1,4 @@
-#include "levels/common/SoundIcon.h"
+#include "shell/helpers/SoundIcon.h"
 
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"

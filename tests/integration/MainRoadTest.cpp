@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "HairSteps.h"
+#include "PlatformFeed.h"
+#include "Runner.h"
+#include "SampleRun.h"
+#include "platform/store/KeyStore.h"
+#include "support/StepLines.h"
+
+using namespace runner;
+using namespace runner::test;
+
+namespace {
+
+struct Played {
+    int status = -1;
+    std::string log;
+    std::unique_ptr<rt::KeyStore> store;
+};
+
+Played play(const std::string& open, const std::string& script, double seconds,
+            const std::string& storeName) {
+    Options o = sampleRun(open, script, seconds, storeName);
+    PlatformFeed feed;
+    std::ostringstream out;
+    Played r;
+    r.status = run(o, out, feed);
+    r.log = out.str();
+    r.store = rt::KeyStore::open(o.store);
+    return r;
+}
+
+std::vector<std::string> linesStarting(const std::string& log, const std::string& prefix) {
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+} // namespace
+
+TEST(MainRoad, FromTheSplashThroughTheTitleAndTheHubIntoTheHairSalon) {
+    Played r = play("Load", "main-road.input", 150, "main-road.db");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.log.find("fault:"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("input:"), std::string::npos) << r.log;
+    EXPECT_EQ(linesStarting(r.log, "scene: "),
+              (std::vector<std::string>{"scene: menu", "scene: selection1", "scene: level1"}));
+    EXPECT_EQ(game::test::stepsDone(r.log, "level1"), kLevel1Steps) << r.log;
+    EXPECT_NE(r.log.find("\ngirlSelected=0\npicSelected="), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("level1: open level2"), std::string::npos) << r.log;
+    EXPECT_EQ(r.store->readInt("girlSelected", -1), 0);
+    EXPECT_EQ(r.store->readInt("TotalCoins", -1), 20);
+
+    Played again = play("Load", "main-road.input", 150, "main-road-2.db");
+    EXPECT_EQ(again.log, r.log);
+}
+
+TEST(MainRoad, TheRoomKeepsItsBedAndALockedGirlAnswersAfterHerUnlock) {
+    Played r = play("selection1", "selection1-room.input", 8, "hub-room.db");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.log.find("fault:"), std::string::npos) << r.log;
+    EXPECT_EQ(r.store->readInt("bedNumber", -1), 1);
+    EXPECT_EQ(r.store->readInt("lock1", -1), 1);
+    EXPECT_EQ(r.store->readInt("girlSelected", -1), 1);
+    EXPECT_EQ(linesStarting(r.log, "link: "),
+              std::vector<std::string>{"link: https://store.example.com/apps/developer?id=Example+Studio"});
+}
