@@ -10,10 +10,13 @@
 
 namespace rt {
 
+// Constructors, not aggregates, so WaitSeconds(x) reads the same on every compiler.
 struct WaitSeconds {
+    constexpr WaitSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitRealSeconds {
+    constexpr WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitNextFrame {};
