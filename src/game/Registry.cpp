@@ -1,5 +1,10 @@
 #include "game/Registry.h"
 
+#include "kit/DragToolControl.h"
+#include "kit/DragToolControlWAnim.h"
+#include "kit/DragToolSetup.h"
+#include "kit/DragToolSingleSetup.h"
+#include "kit/MixToolControl.h"
 #include "levels/cake/level5/level5.h"
 #include "levels/cake/level5/level5Collider.h"
 #include "levels/cake/level5/level5DragTool.h"
@@ -106,6 +111,12 @@ void registerGameClasses() {
     r.add<Level2Manager>("Level2Manager");
     r.add<Drag2>("Drag2");
     r.add<PictureManager>("PictureManager");
+    // Activity kit.
+    r.add<DragToolControl>("DragToolControl");
+    r.add<DragToolSingleSetup>("DragToolSingleSetup");
+    r.add<DragToolSetup>("DragToolSetup");
+    r.add<DragToolControlWAnim>("DragToolControlWAnim");
+    r.add<MixToolControl>("MixToolControl");
 }
 
 } // namespace game
