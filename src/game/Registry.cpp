@@ -1,10 +1,18 @@
 #include "game/Registry.h"
 
+#include "kit/DragControl.h"
 #include "kit/DragToolControl.h"
 #include "kit/DragToolControlWAnim.h"
+#include "kit/DragToolManager.h"
 #include "kit/DragToolSetup.h"
 #include "kit/DragToolSingleSetup.h"
 #include "kit/MixToolControl.h"
+#include "kit/MyClickControl.h"
+#include "kit/MyMoveControl.h"
+#include "kit/PathAnimControl.h"
+#include "kit/SceneActivity.h"
+#include "kit/StoveSetup.h"
+#include "kit/TargetManager.h"
 #include "levels/cake/level5/level5.h"
 #include "levels/cake/level5/level5Collider.h"
 #include "levels/cake/level5/level5DragTool.h"
@@ -117,6 +125,14 @@ void registerGameClasses() {
     r.add<DragToolSetup>("DragToolSetup");
     r.add<DragToolControlWAnim>("DragToolControlWAnim");
     r.add<MixToolControl>("MixToolControl");
+    r.add<SceneActivity>("SceneActivity");
+    r.add<TargetManager>("TargetManager");
+    r.add<MyClickControl>("MyClickControl");
+    r.add<MyMoveControl>("MyMoveControl");
+    r.add<PathAnimControl>("PathAnimControl");
+    r.add<DragToolManager>("DragToolManager");
+    r.add<StoveSetup>("StoveSetup");
+    r.add<DragControl>("DragControl");
 }
 
 } // namespace game

@@ -18,7 +18,8 @@ void DragToolControl::StartTool() {
 }
 
 void DragToolControl::ShowTool() {
-    KitStep::showTool(*curObj, defaultStart && !isFirstMove, curObj->localScale().x, isDragStart, hand, endObj);
+    KitStep::showTool(*curObj, defaultStart && !isFirstMove, curObj->localScale().x, isDragStart, hand,
+                      endObj);
 }
 
 void DragToolControl::BeginDrag() {

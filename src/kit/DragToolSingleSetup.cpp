@@ -19,7 +19,8 @@ void DragToolSingleSetup::StartTool() {
 }
 
 void DragToolSingleSetup::ShowTool() {
-    KitStep::showTool(*curObj, defaultStart && !isFirstMove, curObj->localScale().x, isDragStart, hand, endObj);
+    KitStep::showTool(*curObj, defaultStart && !isFirstMove, curObj->localScale().x, isDragStart, hand,
+                      endObj);
 }
 
 void DragToolSingleSetup::BeginDrag() {
