@@ -1,11 +1,14 @@
 #include "game/Registry.h"
 
+#include "kit/DragAndDropManager.h"
+#include "kit/DragAndDropWithToolManager.h"
 #include "kit/DragControl.h"
 #include "kit/DragToolControl.h"
 #include "kit/DragToolControlWAnim.h"
 #include "kit/DragToolManager.h"
 #include "kit/DragToolSetup.h"
 #include "kit/DragToolSingleSetup.h"
+#include "kit/DustbinCleanup.h"
 #include "kit/MixToolControl.h"
 #include "kit/MyClickControl.h"
 #include "kit/MyMoveControl.h"
@@ -133,6 +136,9 @@ void registerGameClasses() {
     r.add<DragToolManager>("DragToolManager");
     r.add<StoveSetup>("StoveSetup");
     r.add<DragControl>("DragControl");
+    r.add<DragAndDropManager>("DragAndDropManager");
+    r.add<DustbinCleanup>("DustbinCleanup");
+    r.add<DragAndDropWithToolManager>("DragAndDropWithToolManager");
 }
 
 } // namespace game
