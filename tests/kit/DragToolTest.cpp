@@ -10,8 +10,8 @@
 #include "kit/MixToolControl.h"
 #include "platform/audio/EffectEmitter.h"
 #include "platform/core/Runtime.h"
-#include "platform/ui/UiGroup.h"
 #include "platform/draw/ViewCamera.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiImage.h"
 
 using namespace game;
