@@ -9,7 +9,7 @@
 
 #include "kit/KitStep.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/BoundEvent.h"
 #include "shell/helpers/ExtensionMethods.h"
 #include "shell/helpers/IndexName.h"

@@ -4,8 +4,8 @@
 
 #include "platform/core/Index.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "shell/helpers/CommonManager.h"
 #include "shell/helpers/ExtensionMethods.h"

@@ -9,8 +9,8 @@
 #include "kit/DragToolSingleSetup.h"
 #include "kit/MixToolControl.h"
 #include "platform/audio/EffectEmitter.h"
-#include "platform/core/Runtime.h"
 #include "platform/draw/ViewCamera.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiImage.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Runtime.h"
 #include "platform/draw/SpriteAsset.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/BoundEvent.h"
 #include "support/SceneFixture.h"
 
