@@ -102,6 +102,14 @@ float OvenScene::cakeAlpha(int ovenChild) const {
     return c->Oven->child(ovenChild).child(0).child(0).requirePart<rt::SpriteView>().color().a;
 }
 
+std::string OvenScene::asked() const {
+    const std::string prefix = "CakeMakingManager4: open ";
+    std::string last;
+    for (const std::string& line : f.log())
+        if (line.rfind(prefix, 0) == 0) last = line.substr(prefix.size());
+    return last;
+}
+
 int OvenScene::key(const char* name) {
     return f.runtime.keyStore().readInt(name, -1);
 }

@@ -4,7 +4,7 @@
 // tagged "Baskit", the drop area "oven", a "Black Strip", a "flower", an oven with eleven
 // children (3 to 10 with a cake at 0, 0), the knob group with its two hints, and the sound
 // holder. No other scene is known: a request for one is logged as not found and read back from
-// lastSceneRequest().
+// the controller's log line.
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,7 +32,8 @@ public:
     rt::SceneObject& tin(int i) const; // 1 to 4
     float cakeAlpha(int ovenChild) const;
     int key(const char* name);
-    std::string asked() const { return f.runtime.lastSceneRequest(); }
+    // The last scene the controller asked for, from its log line; empty for none.
+    std::string asked() const;
 
     // The timer started and its delays over: the knob group shows and the heat cools.
     void heatGameOn();
