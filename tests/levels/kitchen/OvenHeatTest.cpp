@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "OvenFixture.h"
-#include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Runtime.h"
 
 using namespace game;
 using namespace game::test;

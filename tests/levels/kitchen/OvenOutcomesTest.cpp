@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "OvenFixture.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include <algorithm>
 

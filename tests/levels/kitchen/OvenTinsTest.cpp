@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "OvenFixture.h"
-#include "platform/core/Runtime.h"
 #include "platform/physics/HitBox.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/behaviours/ScaleHelper2.h"
 
 using namespace game;

@@ -6,8 +6,8 @@
 #include "levels/kitchen/CakeMakingManager4/CakeMakingManager4.h"
 #include "levels/kitchen/CakeMakingManager4/OvenScenes.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
-#include "platform/core/Runtime.h"
 #include "platform/draw/SpriteView.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/tween/Tweens.h"
 

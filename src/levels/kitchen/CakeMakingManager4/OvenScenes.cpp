@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace game {
 
