@@ -11,15 +11,15 @@ namespace game::test {
 
 // Loaded under its own name, so Replay reopens it; other scene names are not found, and a
 // test reads what a button asked for.
-Spa1::Spa1() {
+Spa1::Spa1(const std::string& scene, const std::string& loadAs) {
+    const std::string name = loadAs.empty() ? scene : loadAs;
     registerGameClasses();
     const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
     auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
     for (const auto& t : tags.value("tags", nlohmann::json::array()))
         f.runtime.registerTag(t.get<std::string>());
-    f.runtime.loader().addSceneText("Level1Part1", rt::readFile(scenes + "/Level1Part1.json").value_or(""),
-                                    scenes);
-    EXPECT_TRUE(f.runtime.loadSceneNow("Level1Part1"));
+    f.runtime.loader().addSceneText(name, rt::readFile(scenes + "/" + scene + ".json").value_or(""), scenes);
+    EXPECT_TRUE(f.runtime.loadSceneNow(name));
     c = f.runtime.findFirstOfType<Level1Manager>();
     EXPECT_NE(c, nullptr);
     f.start();
@@ -136,6 +136,25 @@ void Spa1::playHandChain() {
     ASSERT_GE(runUntil([&] { return c->isShowerTurn2; }), 0);
     pressAndVisit(shower, {"handsSpa/maskParent/spot0", "handsSpa/maskParent/spot1"});
     f.release();
+}
+
+void Spa1::playCuts() {
+    rt::SceneObject& cutter = at("part2/cutter");
+    for (int i = 0; i < 5; ++i) {
+        untilArmed(cutter);
+        pressAndVisit(cutter, {("handsSpa/nail" + std::to_string(i) + "/nailcut").c_str()});
+        f.release();
+    }
+}
+
+void Spa1::playNailChain() {
+    playCuts();
+    rt::SceneObject& filer = at("part2/filer");
+    for (int i = 0; i < 5; ++i) {
+        untilArmed(filer);
+        EXPECT_GT(rubUntilLocked(filer, at("handsSpa/nail" + std::to_string(i) + "/nailFile")), 0);
+        f.release();
+    }
 }
 
 } // namespace game::test

@@ -1,6 +1,7 @@
 #pragma once
-// The sample spa scene (scenes/Level1Part1.json) in a scene fixture: frames of 1/60 s with one
-// physics step each, so counts of frames and of overlapping physics steps are the same.
+// A sample spa scene (scenes/Level1Part1.json, or Level1Part2.json) in a scene fixture: frames of
+// 1/60 s with one physics step each, so counts of frames and of overlapping physics steps are the
+// same.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -13,7 +14,8 @@ namespace game::test {
 
 class Spa1 {
 public:
-    Spa1();
+    // The scene file's scene, loaded under its own name or the one given.
+    explicit Spa1(const std::string& scene = "Level1Part1", const std::string& loadAs = "");
 
     rt::test::SceneFixture f;
     Level1Manager* c = nullptr;
@@ -41,6 +43,9 @@ public:
     // The chains as the sample's input script plays them.
     void playFaceChain();
     void playHandChain();
+    // The five cuts, from the first arming of the cutter; then the five files too.
+    void playCuts();
+    void playNailChain();
 };
 
 } // namespace game::test
