@@ -62,11 +62,9 @@ void Spa1::untilArmed(const rt::SceneObject& tool) {
 }
 
 void Spa1::pressAndVisit(rt::SceneObject& tool, std::initializer_list<const char*> targets) {
-    f.press(tool);
-    for (const char* t : targets) {
-        f.drag(at(t), 1);
-        f.run(1);
-    }
+    std::vector<rt::SceneObject*> objects;
+    for (const char* t : targets) objects.push_back(&at(t));
+    pressAndTouch(tool, objects);
 }
 
 int Spa1::rubUntilLocked(rt::SceneObject& tool, rt::SceneObject& target) {
@@ -153,6 +151,38 @@ void Spa1::playNailChain() {
     for (int i = 0; i < 5; ++i) {
         untilArmed(filer);
         EXPECT_GT(rubUntilLocked(filer, at("handsSpa/nail" + std::to_string(i) + "/nailFile")), 0);
+        f.release();
+    }
+}
+
+void Spa1::startDamagedNails() {
+    f.clickUi(at("Canvas/start"));
+    ASSERT_GE(runUntil([&] { return at("hand/DamagedNail/spot0").activeSelf(); }), 0);
+}
+
+void Spa1::pressAndTouch(rt::SceneObject& tool, const std::vector<rt::SceneObject*>& targets) {
+    f.press(tool);
+    for (rt::SceneObject* t : targets) {
+        f.drag(*t, 1);
+        f.run(1);
+    }
+}
+
+std::vector<rt::SceneObject*> Spa1::nailSpots(int nail) {
+    return c->NailsParent->child(nail).children();
+}
+
+void Spa1::playDamagedNails() {
+    startDamagedNails();
+    pressAndVisit(at("FourthSet/DamageNailTool"),
+                  {"hand/DamagedNail/spot0", "hand/DamagedNail/spot1", "hand/DamagedNail/spot2"});
+    f.release();
+    for (const char* tool : {"FourthSet/NailCutter", "FourthSet/nailfiler"}) {
+        untilPressable(at(tool));
+        std::vector<rt::SceneObject*> spots;
+        for (int i = 0; i < 5; ++i)
+            for (rt::SceneObject* spot : nailSpots(i)) spots.push_back(spot);
+        pressAndTouch(at(tool), spots);
         f.release();
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "levels/spa/Level1Manager/Drag.h"
 #include "levels/spa/Level1Manager/Level1Manager.h"
@@ -46,6 +47,17 @@ public:
     // The five cuts, from the first arming of the cutter; then the five files too.
     void playCuts();
     void playNailChain();
+
+    // In "Level1Part2": the start button, then the damaged spots shown 1 s later.
+    void startDamagedNails();
+    // Presses the tool and moves it over each object in turn with one physics step there; keeps
+    // holding.
+    void pressAndTouch(rt::SceneObject& tool, const std::vector<rt::SceneObject*>& targets);
+    // The spots of nail i, whatever its stroke count names it now.
+    std::vector<rt::SceneObject*> nailSpots(int nail);
+    // The three damaged spots, then four strokes on each nail with the nail cutter and again with
+    // the nail filer.
+    void playDamagedNails();
 };
 
 } // namespace game::test

@@ -15,8 +15,6 @@ using namespace game::test;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-
 struct Spa1Nails : ::testing::Test {
     Spa1 s;
     rt::SceneObject& cutter = s.at("part2/cutter");
@@ -63,14 +61,15 @@ TEST_F(Spa1Nails, EachCutArmsTheCutterAgainAndTheFifthHandsOverToTheFiler) {
         EXPECT_FALSE(nail(i, "nailcut").activeSelf()) << i;
         EXPECT_TRUE(nail(i, "nailFile").activeSelf()) << i;
         if (i == 4) break;
-        // 2.2 s from the contact: 1.7 s of the cut, then 0.5 s of the next arrival. Two frames
-        // were the visit and the release; waits of 0.3f s take a frame more than 0.3 s.
-        int frames = 2 + 45 + s.runUntil([&] { return armed(cutter); });
-        EXPECT_NEAR(frames / double(kFramesPerSecond), 2.2, 3.5 / kFramesPerSecond) << i;
+        // 2.2 s from the contact: 1.7 s of the cut, then 0.5 s of the next arrival; each of the
+        // two waits of 0.3f s takes a frame more than 0.3 s. The release was the first frame
+        // after the contact.
+        int frames = 1 + 45 + s.runUntil([&] { return armed(cutter); });
+        EXPECT_EQ(frames, 132 + 2) << i;
         EXPECT_EQ(s.c->nailCounter, i + 1);
     }
-    int frames = 2 + 45 + s.runUntil([&] { return cutter.compareTag("done"); });
-    EXPECT_NEAR(frames / double(kFramesPerSecond), 1.3, 3.5 / kFramesPerSecond);
+    int frames = 1 + 45 + s.runUntil([&] { return cutter.compareTag("done"); });
+    EXPECT_EQ(frames, 78 + 2);
     EXPECT_EQ(s.c->nailCounter, 0);
     EXPECT_FALSE(s.c->rays->activeSelf());
     EXPECT_EQ(s.f.logCount("Level1Manager: cutter done"), 5);
