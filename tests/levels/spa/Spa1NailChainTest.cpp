@@ -5,9 +5,9 @@
 #include "Spa1Fixture.h"
 #include "levels/common/LevelTweens.h"
 #include "platform/anim/ClipPlayer.h"
-#include "platform/core/Runtime.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/behaviours/ScaleHelper2.h"
 
 using namespace game;

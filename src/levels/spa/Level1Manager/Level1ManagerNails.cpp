@@ -8,7 +8,7 @@
 #include "levels/spa/Level1Manager/Level1Manager.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Index.h"
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/sound/SoundsManagerr.h"
 
