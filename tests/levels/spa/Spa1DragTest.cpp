@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "game/Registry.h"
 #include "levels/spa/Level1Manager/Drag.h"
@@ -246,25 +247,32 @@ TEST_F(Spa1Drag, EachContactRowCallsItsHandlerAndTheHintRowsHideItFirst) {
         std::function<bool()> fired;
     };
     auto logged = [&](std::string what) { return [this, what] { return f.logHas(what); }; };
-    rt::SceneObject* strip = nullptr;
+    // The nail, wax and massage handlers run here against bare stand-ins and stop at the first
+    // part they lack; what they did first shows that their row called them.
+    f.strict = false;
+    std::map<std::string, rt::SceneObject*> others;
+    auto hitOff = [&](const char* own) {
+        return [&others, own] { return !others[own]->requirePart<rt::HitBox>().enabled(); };
+    };
+    auto barUp = [&] { return c->StatusSlider->value() > 0; };
     rt::SceneObject* badCircle = nullptr;
     rt::SceneObject* head = nullptr;
     std::vector<Case> cases{
-        {"waxToolCollider", "wax", "mask", false, logged("WaxMaskCollider: not built yet")},
+        {"waxToolCollider", "wax", "mask", false, hitOff("waxToolCollider")},
         {"stripTool", "strip0", "strip", false,
-         [&] { return strip->compareTag("strip2") && f.logHas("StripCollider: not built yet"); }},
-        {"DamageNailTool", "damaged", "mask", false, logged("RemovingNail: not built yet")},
-        {"NailCutter", "nail", "mask", false, logged("FingerNailCollider: not built yet")},
-        {"nailfiler", "nail2", "mask", false, logged("NailFilerCollider: not built yet")},
-        {"OilBottle", "drop", "OilDrops", false, logged("OilDropCollider: not built yet")},
-        {"cutter", "nailcut", nullptr, true, logged("cutNailFun: not built yet")},
+         [&] { return others["stripTool"]->compareTag("strip2") && hitOff("stripTool")(); }},
+        {"DamageNailTool", "damaged", "mask", false, hitOff("DamageNailTool")},
+        {"NailCutter", "nail", "mask", false, logged("Level1Manager.FingerNailCollider: ")},
+        {"nailfiler", "nail2", "mask", false, logged("Level1Manager.NailFilerCollider: ")},
+        {"OilBottle", "drop", "OilDrops", false, hitOff("OilBottle")},
+        {"cutter", "nailcut", nullptr, true, hitOff("cutter")},
         {"collider1", "x", "dummy3", false, [&] { return f.logHas("is not a circle index") && badCircle; }},
         {"soap2", "", nullptr, true, [&] { return c->MaskCounter == 1; }},
-        {"MassageHand", "DummyCollider", nullptr, false, logged("MassageHandCollider: not built yet")},
-        {"filerCollider", "nailFile", nullptr, true, logged("fileRub: not built yet")},
+        {"MassageHand", "DummyCollider", nullptr, false, barUp},
+        {"filerCollider", "nailFile", nullptr, true, barUp},
         {"collider2", "head", "dummy2", true,
          [&] { return head->requirePart<rt::SpriteView>().color().a < 1; }},
-        {"towel2", "faceCollider", nullptr, true, [&] { return c->StatusSlider->value() > 0; }},
+        {"towel2", "faceCollider", nullptr, true, barUp},
     };
     float x = 0;
     std::vector<rt::SceneObject*> owners;
@@ -277,7 +285,13 @@ TEST_F(Spa1Drag, EachContactRowCallsItsHandlerAndTheHintRowsHideItFirst) {
         } else {
             other = &target(k.other, {x, 0, 0}, k.tag);
         }
-        if (std::string(k.own) == "stripTool") strip = other;
+        others[k.own] = other;
+        // A nail spot's nail: its tag is no marker index, so the stroke is refused with a line.
+        if (std::string(k.own) == "NailCutter" || std::string(k.own) == "nailfiler") {
+            rt::SceneObject& nail = f.object("0").at({x, 0, 0});
+            nail.setTag("done");
+            other->attachTo(&nail);
+        }
         if (std::string(k.own) == "collider1") badCircle = other;
         if (std::string(k.own) == "collider2") {
             head = other;
@@ -287,6 +301,7 @@ TEST_F(Spa1Drag, EachContactRowCallsItsHandlerAndTheHintRowsHideItFirst) {
     }
     start();
     for (size_t i = 0; i < cases.size(); ++i) {
+        c->StatusSlider->setValue(0);
         // One pair at a time: the others wait away from theirs.
         for (rt::SceneObject* o : owners) o->setActive(o == owners[i]);
         c->handIndi->setActive(true);

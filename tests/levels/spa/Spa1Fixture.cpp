@@ -11,15 +11,15 @@ namespace game::test {
 
 // Loaded under its own name, so Replay reopens it; other scene names are not found, and a
 // test reads what a button asked for.
-Spa1::Spa1() {
+Spa1::Spa1(const std::string& scene, const std::string& loadAs) {
+    const std::string name = loadAs.empty() ? scene : loadAs;
     registerGameClasses();
     const std::string scenes = std::string(GAME_SOURCE_DIR) + "/scenes";
     auto tags = nlohmann::json::parse(rt::readFile(scenes + "/tags.json").value_or("{}"));
     for (const auto& t : tags.value("tags", nlohmann::json::array()))
         f.runtime.registerTag(t.get<std::string>());
-    f.runtime.loader().addSceneText("Level1Part1", rt::readFile(scenes + "/Level1Part1.json").value_or(""),
-                                    scenes);
-    EXPECT_TRUE(f.runtime.loadSceneNow("Level1Part1"));
+    f.runtime.loader().addSceneText(name, rt::readFile(scenes + "/" + scene + ".json").value_or(""), scenes);
+    EXPECT_TRUE(f.runtime.loadSceneNow(name));
     c = f.runtime.findFirstOfType<Level1Manager>();
     EXPECT_NE(c, nullptr);
     f.start();
@@ -62,11 +62,9 @@ void Spa1::untilArmed(const rt::SceneObject& tool) {
 }
 
 void Spa1::pressAndVisit(rt::SceneObject& tool, std::initializer_list<const char*> targets) {
-    f.press(tool);
-    for (const char* t : targets) {
-        f.drag(at(t), 1);
-        f.run(1);
-    }
+    std::vector<rt::SceneObject*> objects;
+    for (const char* t : targets) objects.push_back(&at(t));
+    pressAndTouch(tool, objects);
 }
 
 int Spa1::rubUntilLocked(rt::SceneObject& tool, rt::SceneObject& target) {
@@ -136,6 +134,57 @@ void Spa1::playHandChain() {
     ASSERT_GE(runUntil([&] { return c->isShowerTurn2; }), 0);
     pressAndVisit(shower, {"handsSpa/maskParent/spot0", "handsSpa/maskParent/spot1"});
     f.release();
+}
+
+void Spa1::playCuts() {
+    rt::SceneObject& cutter = at("part2/cutter");
+    for (int i = 0; i < 5; ++i) {
+        untilArmed(cutter);
+        pressAndVisit(cutter, {("handsSpa/nail" + std::to_string(i) + "/nailcut").c_str()});
+        f.release();
+    }
+}
+
+void Spa1::playNailChain() {
+    playCuts();
+    rt::SceneObject& filer = at("part2/filer");
+    for (int i = 0; i < 5; ++i) {
+        untilArmed(filer);
+        EXPECT_GT(rubUntilLocked(filer, at("handsSpa/nail" + std::to_string(i) + "/nailFile")), 0);
+        f.release();
+    }
+}
+
+void Spa1::startDamagedNails() {
+    f.clickUi(at("Canvas/start"));
+    ASSERT_GE(runUntil([&] { return at("hand/DamagedNail/spot0").activeSelf(); }), 0);
+}
+
+void Spa1::pressAndTouch(rt::SceneObject& tool, const std::vector<rt::SceneObject*>& targets) {
+    f.press(tool);
+    for (rt::SceneObject* t : targets) {
+        f.drag(*t, 1);
+        f.run(1);
+    }
+}
+
+std::vector<rt::SceneObject*> Spa1::nailSpots(int nail) {
+    return c->NailsParent->child(nail).children();
+}
+
+void Spa1::playDamagedNails() {
+    startDamagedNails();
+    pressAndVisit(at("FourthSet/DamageNailTool"),
+                  {"hand/DamagedNail/spot0", "hand/DamagedNail/spot1", "hand/DamagedNail/spot2"});
+    f.release();
+    for (const char* tool : {"FourthSet/NailCutter", "FourthSet/nailfiler"}) {
+        untilPressable(at(tool));
+        std::vector<rt::SceneObject*> spots;
+        for (int i = 0; i < 5; ++i)
+            for (rt::SceneObject* spot : nailSpots(i)) spots.push_back(spot);
+        pressAndTouch(at(tool), spots);
+        f.release();
+    }
 }
 
 } // namespace game::test

@@ -1,9 +1,11 @@
 #pragma once
-// The sample spa scene (scenes/Level1Part1.json) in a scene fixture: frames of 1/60 s with one
-// physics step each, so counts of frames and of overlapping physics steps are the same.
+// A sample spa scene (scenes/Level1Part1.json, or Level1Part2.json) in a scene fixture: frames of
+// 1/60 s with one physics step each, so counts of frames and of overlapping physics steps are the
+// same.
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "levels/spa/Level1Manager/Drag.h"
 #include "levels/spa/Level1Manager/Level1Manager.h"
@@ -13,7 +15,8 @@ namespace game::test {
 
 class Spa1 {
 public:
-    Spa1();
+    // The scene file's scene, loaded under its own name or the one given.
+    explicit Spa1(const std::string& scene = "Level1Part1", const std::string& loadAs = "");
 
     rt::test::SceneFixture f;
     Level1Manager* c = nullptr;
@@ -41,6 +44,20 @@ public:
     // The chains as the sample's input script plays them.
     void playFaceChain();
     void playHandChain();
+    // The five cuts, from the first arming of the cutter; then the five files too.
+    void playCuts();
+    void playNailChain();
+
+    // In "Level1Part2": the start button, then the damaged spots shown 1 s later.
+    void startDamagedNails();
+    // Presses the tool and moves it over each object in turn with one physics step there; keeps
+    // holding.
+    void pressAndTouch(rt::SceneObject& tool, const std::vector<rt::SceneObject*>& targets);
+    // The spots of nail i, whatever its stroke count names it now.
+    std::vector<rt::SceneObject*> nailSpots(int nail);
+    // The three damaged spots, then four strokes on each nail with the nail cutter and again with
+    // the nail filer.
+    void playDamagedNails();
 };
 
 } // namespace game::test

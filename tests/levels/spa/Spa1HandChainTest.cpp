@@ -85,8 +85,11 @@ TEST_F(Spa1HandChain, EachStepEndsOnItsOwnShareOfTargets) {
     EXPECT_FALSE(s.c->isShowerTurn2);
     EXPECT_TRUE(s.Spa1::dragOf(s.at("part2/shower")).isStop);
     for (const char* p : kSpots) EXPECT_FALSE(masked(p) || hit(p)) << p;
-    s.f.runSeconds(1.45);
-    EXPECT_TRUE(s.f.logHas("Level1Manager.nailToolsCome: not built yet"));
+    // The nail chain takes over: the cutter is ready 1.4 + 0.5 s later.
+    s.f.runSeconds(1.85);
+    EXPECT_FALSE(s.f.logHas("Level1Manager: cutter ready"));
+    s.f.runSeconds(0.1);
+    EXPECT_TRUE(s.f.logHas("Level1Manager: cutter ready"));
 }
 
 TEST_F(Spa1HandChain, TheCottonTakesTheMaskOffWithTheShowersCount) {

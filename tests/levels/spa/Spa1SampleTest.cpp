@@ -22,7 +22,6 @@ TEST(Spa1Sample, TheFaceAndHandChainsLeaveEveryToolDoneAndTheHandsShown) {
     EXPECT_FALSE(s.at("Girl").activeSelf());
     EXPECT_TRUE(s.at("bgSpa").activeSelf());
     EXPECT_TRUE(s.at("handsSpa").activeSelf());
-    EXPECT_TRUE(s.f.logHas("Level1Manager.nailToolsCome: not built yet"));
 }
 
 TEST(Spa1Sample, TheSceneButtonsOpenTheirScenes) {

@@ -66,9 +66,12 @@ void Level1Manager::drawEffect() {
     ApplyEffect = rt::at(explsoionN, rt::randomInt(0, static_cast<int>(explsoionN.size())));
 }
 
-void Level1Manager::addSpot(int n) {
+bool Level1Manager::countSpot(int& count, const rt::SceneObject& spots, SpotsNeeded needed) {
+    ++count;
+    const int n = spots.childCount();
     float fill = StatusSlider->value();
     addSpotToBar(*StatusSlider, fill, n);
+    return spotsDone(count, n, needed);
 }
 
 bool Level1Manager::rub(float k) {
@@ -80,8 +83,23 @@ SoundsManagerr* Level1Manager::sounds() {
     return instanceFor(SoundsManagerr::instance, *this, "SoundsManagerr");
 }
 
-void Level1Manager::notBuiltYet(const char* member) {
-    rt::logLine(std::string("Level1Manager.") + member + ": not built yet");
+void Level1Manager::burstAt(const rt::SceneObject& at) {
+    ApplyEffect->object().setPosition(at.position());
+    ApplyEffect->play();
+}
+
+void Level1Manager::stageDone(const std::string& step) {
+    trace(step + " done");
+    if (SoundsManagerr* s = sounds()) {
+        s->CompletionSound->play();
+        s->speakingSound();
+    }
+    FullScreenEffect->play();
+}
+
+void Level1Manager::toolDone(rt::SceneObject& tool) {
+    stageDone(tool.name);
+    tool.setTag("done");
 }
 
 void Level1Manager::trace(const std::string& what) {
@@ -182,6 +200,8 @@ void Level1Manager::describe(rt::Schema& s) {
         .method("GoTolevel5", &Level1Manager::GoTolevel5)
         .method("GoToSelection", &Level1Manager::GoToSelection)
         .method("SoundSwitch", &Level1Manager::SoundSwitch);
+    // Scene data starts these two chains; nothing in the game does.
+    s.routine("waxCome", &Level1Manager::waxCome).routine("waitZ", &Level1Manager::waitZ);
 }
 
 } // namespace game

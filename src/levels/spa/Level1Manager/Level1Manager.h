@@ -1,10 +1,13 @@
 #pragma once
-// The spa scene: one girl, chains of care steps in a fixed order (face, hands, then the nails),
-// the progress bar, the glow on the next tool, the completion bursts and the scene buttons. The
-// tools decide nothing: their Drag calls the handlers here.
+// The spa scenes: one girl, chains of care steps in a fixed order (face, hands and nails; then
+// wax strips, damaged nails, oil and massage), the progress bar, the glow on the next tool, the
+// completion bursts and the scene buttons. The tools decide nothing: their Drag calls the
+// handlers here.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "levels/common/ProgressRules.h"
 #include "platform/audio/EffectEmitter.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Math.h"
@@ -156,15 +159,21 @@ public:
     void MaskCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void MaskCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
 
-    // Nail, wax and massage chains: they come with their own stage; until then these say so in
-    // the log and change nothing.
+    // Nail chain: the cutter's contact with a nail tip, the filer's tip on a rough edge.
     void cutNailFun(rt::SceneObject& currentNail);
     void fileRub(rt::SceneObject& currentNail);
+
+    // Wax chain.
     void WaxMaskCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void StripCollider(rt::SceneObject& obj, rt::SceneObject& collision);
+    // One rub step on a laid strip; no contact row calls it.
+    void StripColliderr(rt::SceneObject& obj, rt::SceneObject& collision);
     void StripClick(rt::SceneObject& obj);
+
+    // Damaged nails, oil and massage.
     void RemovingNail(rt::SceneObject& obj, rt::SceneObject& collision);
     void FingerNailCollider(rt::SceneObject& obj, rt::SceneObject& collision);
+    void NailFilerWorking();
     void NailFilerCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void OilDropCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void MassageHandCollider(rt::SceneObject& obj, rt::SceneObject& collision);
@@ -194,7 +203,35 @@ private:
     rt::Routine wait2();
     rt::Routine handSpaDone();
 
+    // Nail chain.
     rt::Routine nailToolsCome();
+    rt::Routine cutNail(rt::Ref<rt::SceneObject> currentNail);
+    rt::Routine filerBlink();
+    rt::Routine lodPart2();
+
+    // Wax chain.
+    rt::Routine waxCome();
+    rt::Routine wait3(rt::Ref<rt::SceneObject> obj);
+    rt::Routine hideTool3();
+    rt::Routine hideStrip(rt::Ref<rt::SceneObject> obj);
+
+    // Damaged nails, oil and massage.
+    rt::Routine waitZ();
+    rt::Routine hidewaxx();
+    void NailRemovingWorking();
+    void StartMassageWorking();
+    rt::Routine hideFifth();
+    // A stroke on a nail's spot: the nail, its strokes so far (its name) and its marker (its
+    // tag), or nothing, with one log line, when the nail does not read as those numbers.
+    struct NailStroke {
+        rt::SceneObject* nail;
+        int strokes;
+        int marker;
+    };
+    std::optional<NailStroke> nailStroke(rt::SceneObject& spot, const char* pass);
+    // The stroke counted in the nail's name; at the fourth the nail is finished: its marker off,
+    // the burst at the nail, one more nail for the pass. True when it was the fourth.
+    bool countStroke(const NailStroke& stroke);
 
     // The step's tool pressable, pulsing and free to move; says so in the log.
     void arm(rt::SceneObject& tool);
@@ -202,13 +239,19 @@ private:
     void raysAt(const rt::SceneObject& tool);
     // The burst of the step, drawn from explsoionN.
     void drawEffect();
-    // One more target of a counting step: the bar up by 1/n.
-    void addSpot(int n);
+    // One more of the spots (the children of the group) reached: the count up by one and the bar
+    // by 1/n; true once the count is what the step needs.
+    bool countSpot(int& count, const rt::SceneObject& spots, SpotsNeeded needed);
     // One rubbing physics step; true once the bar reaches 0.9.
     bool rub(float k);
+    // ApplyEffect moved to the object and played.
+    void burstAt(const rt::SceneObject& at);
+    // The end of a stage: its line in the log, the completion sound and the full-screen burst.
+    void stageDone(const std::string& step);
+    // The same for a stage named by its tool, which is tagged "done".
+    void toolDone(rt::SceneObject& tool);
     // The sound holder, or null with one log line once its scene has gone.
     SoundsManagerr* sounds();
-    void notBuiltYet(const char* member);
     // One line per tool made ready and per step done, so a run shows the chain.
     void trace(const std::string& what);
 

@@ -97,15 +97,12 @@ rt::Routine Level1Manager::toolsCome() {
 }
 
 void Level1Manager::soapRub2(rt::SceneObject& collision) {
-    ++MaskCounter;
     hintHide(*handIndi);
     SoundsManagerr* s = sounds();
     if (s) playUnlessSounding(*s->rubSound);
     bubbleParticle->play();
     markSpot(collision, true);
-    const int n = foam->childCount();
-    addSpot(n);
-    if (!spotsDone(MaskCounter, n, SpotsNeeded::all)) return;
+    if (!countSpot(MaskCounter, *foam, SpotsNeeded::all)) return;
 
     trace("soap2 done");
     SoapTool2->setTag("done");
@@ -136,7 +133,6 @@ rt::Routine Level1Manager::showerBlink2() {
 }
 
 void Level1Manager::showerRub2(rt::SceneObject& collision) {
-    ++MaskCounter;
     hintHide(*handIndi);
     SoundsManagerr* s = sounds();
     if (s && !s->ShowerSound->isPlaying()) {
@@ -144,10 +140,9 @@ void Level1Manager::showerRub2(rt::SceneObject& collision) {
         ShowerTool2->child(1).setActive(true);
     }
     markSpot(collision, false);
-    const int n = foam->childCount();
-    addSpot(n);
+    bool done = countSpot(MaskCounter, *foam, SpotsNeeded::all);
     setChildrenAlpha(*waterDrops2, StatusSlider->value());
-    if (!spotsDone(MaskCounter, n, SpotsNeeded::all)) return;
+    if (!done) return;
 
     trace("shower2 done");
     ShowerTool2->setTag("done");

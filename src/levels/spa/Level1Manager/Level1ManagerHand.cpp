@@ -8,8 +8,8 @@
 #include "levels/common/ToolParts.h"
 #include "levels/spa/Level1Manager/Drag.h"
 #include "levels/spa/Level1Manager/Level1Manager.h"
+#include "levels/spa/Level1Manager/SpaTargets.h"
 #include "platform/core/Log.h"
-#include "platform/draw/MaskShape.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/sound/SoundsManagerr.h"
 
@@ -35,29 +35,6 @@ constexpr rt::Vec3 kTowelBackWorld{2.2f, -5.28f, 0};
 
 void springTo(rt::SceneObject& tool, rt::Vec3 to, float time = 1.0f) {
     moveLocal(tool, to, time, EaseCurve::spring);
-}
-
-// The parts of a bubble or drop: HitBox, SpriteView and pulse.
-struct Target {
-    bool hit;
-    bool shown;
-};
-void setTarget(rt::SceneObject& target, Target state, bool pulse) {
-    setHitBox(target, state.hit);
-    target.requirePart<rt::SpriteView>().setEnabled(state.shown);
-    if (pulse) target.requirePart<ScaleHelper2>().setEnabled(true);
-}
-void setTargets(const rt::SceneObject& parent, Target state, bool pulse = false) {
-    for (rt::SceneObject* child : parent.children()) setTarget(*child, state, pulse);
-}
-
-// A mask spot: HitBox and MaskShape.
-void setMaskSpot(rt::SceneObject& spot, bool hit, bool mask) {
-    setHitBox(spot, hit);
-    spot.requirePart<rt::MaskShape>().setEnabled(mask);
-}
-void setMaskSpots(const rt::SceneObject& parent, bool hit, bool mask) {
-    for (rt::SceneObject* child : parent.children()) setMaskSpot(*child, hit, mask);
 }
 
 } // namespace
@@ -87,12 +64,10 @@ rt::Routine Level1Manager::wait1() {
 // Step 1: each bubble soaped shows and pulses.
 void Level1Manager::SoapCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
     setTarget(collision, {false, true}, true);
-    ++counter;
-    const int n = SoapBubbleParent->childCount();
-    addSpot(n);
+    bool done = countSpot(counter, *SoapBubbleParent, SpotsNeeded::all);
     SoundsManagerr* s = sounds();
     if (s) playUnlessSounding(*s->rubSound);
-    if (!spotsDone(counter, n, SpotsNeeded::all)) return;
+    if (!done) return;
 
     trace(obj.name + " done");
     obj.setTag("done");
@@ -122,10 +97,7 @@ void Level1Manager::SoapCollider(rt::SceneObject& obj, rt::SceneObject& collisio
 void Level1Manager::ShowerCollider(rt::SceneObject&, rt::SceneObject& collision) {
     rt::logLine("shower1");
     setTarget(collision, {false, true}, true);
-    ++counter1;
-    const int n = waterDropParent->childCount();
-    addSpot(n);
-    if (!spotsDone(counter1, n, SpotsNeeded::allButTwo)) return;
+    if (!countSpot(counter1, *waterDropParent, SpotsNeeded::allButTwo)) return;
 
     trace(ShowerTool->name + " done");
     setHitBox(*ShowerTool, false);
@@ -155,12 +127,10 @@ void Level1Manager::ShowerCollider(rt::SceneObject&, rt::SceneObject& collision)
 // Step 3: each drop wiped hides; all but one end it.
 void Level1Manager::TowelCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
     setTarget(collision, {false, false}, true);
-    ++counter;
-    const int n = waterDropParent->childCount();
-    addSpot(n);
+    bool done = countSpot(counter, *waterDropParent, SpotsNeeded::allButOne);
     SoundsManagerr* s = sounds();
     if (s) playUnlessSounding(*s->rubSound);
-    if (!spotsDone(counter, n, SpotsNeeded::allButOne)) return;
+    if (!done) return;
 
     trace(obj.name + " done");
     setHitBox(obj, false);
@@ -199,12 +169,10 @@ rt::Routine Level1Manager::hideTool() {
 // Step 4: the mask goes on spot by spot; all but one end it, then the whole mask shows.
 void Level1Manager::MaskCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
     setMaskSpot(collision, false, true);
-    ++counter;
-    const int n = maskParent->childCount();
-    addSpot(n);
+    bool done = countSpot(counter, *maskParent, SpotsNeeded::allButOne);
     SoundsManagerr* s = sounds();
     if (s) playUnlessSounding(*s->rubSound);
-    if (!spotsDone(counter, n, SpotsNeeded::allButOne)) return;
+    if (!done) return;
 
     rt::SceneObject& tool = parentOf(obj);
     trace(tool.name + " done");
@@ -240,10 +208,7 @@ rt::Routine Level1Manager::wait2() {
 void Level1Manager::MaskCollider2(rt::SceneObject&, rt::SceneObject& collision) {
     setMaskSpot(collision, false, false);
     waterDropParent->setActive(false);
-    ++counter;
-    const int n = maskParent->childCount();
-    addSpot(n);
-    if (!spotsDone(counter, n, SpotsNeeded::allButOne)) return;
+    if (!countSpot(counter, *maskParent, SpotsNeeded::allButOne)) return;
 
     trace(ShowerTool->name + " done");
     setHitBox(ShowerTool->child(1), false);
