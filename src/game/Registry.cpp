@@ -1,5 +1,21 @@
 #include "game/Registry.h"
 
+#include "kit/DragAndDropManager.h"
+#include "kit/DragAndDropWithToolManager.h"
+#include "kit/DragControl.h"
+#include "kit/DragToolControl.h"
+#include "kit/DragToolControlWAnim.h"
+#include "kit/DragToolManager.h"
+#include "kit/DragToolSetup.h"
+#include "kit/DragToolSingleSetup.h"
+#include "kit/DustbinCleanup.h"
+#include "kit/MixToolControl.h"
+#include "kit/MyClickControl.h"
+#include "kit/MyMoveControl.h"
+#include "kit/PathAnimControl.h"
+#include "kit/SceneActivity.h"
+#include "kit/StoveSetup.h"
+#include "kit/TargetManager.h"
 #include "levels/cake/level5/level5.h"
 #include "levels/cake/level5/level5Collider.h"
 #include "levels/cake/level5/level5DragTool.h"
@@ -106,6 +122,23 @@ void registerGameClasses() {
     r.add<Level2Manager>("Level2Manager");
     r.add<Drag2>("Drag2");
     r.add<PictureManager>("PictureManager");
+    // Activity kit.
+    r.add<DragToolControl>("DragToolControl");
+    r.add<DragToolSingleSetup>("DragToolSingleSetup");
+    r.add<DragToolSetup>("DragToolSetup");
+    r.add<DragToolControlWAnim>("DragToolControlWAnim");
+    r.add<MixToolControl>("MixToolControl");
+    r.add<SceneActivity>("SceneActivity");
+    r.add<TargetManager>("TargetManager");
+    r.add<MyClickControl>("MyClickControl");
+    r.add<MyMoveControl>("MyMoveControl");
+    r.add<PathAnimControl>("PathAnimControl");
+    r.add<DragToolManager>("DragToolManager");
+    r.add<StoveSetup>("StoveSetup");
+    r.add<DragControl>("DragControl");
+    r.add<DragAndDropManager>("DragAndDropManager");
+    r.add<DustbinCleanup>("DustbinCleanup");
+    r.add<DragAndDropWithToolManager>("DragAndDropWithToolManager");
 }
 
 } // namespace game

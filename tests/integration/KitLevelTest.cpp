@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "PlatformFeed.h"
+#include "Runner.h"
+#include "platform/store/KeyStore.h"
+#include "support/TempPath.h"
+
+using namespace runner;
+
+namespace {
+
+const std::string kScenes = std::string(GAME_SOURCE_DIR) + "/scenes";
+
+// True when the log holds these lines in this order (others may come between).
+bool inOrder(const std::string& log, const std::vector<std::string>& wanted) {
+    std::istringstream in(log);
+    size_t next = 0;
+    for (std::string line; next < wanted.size() && std::getline(in, line);)
+        if (line == wanted[next]) ++next;
+    return next == wanted.size();
+}
+
+} // namespace
+
+TEST(KitLevel, TheSampleLevelPlaysBothScenesAndRecordsTheFinishedLevel) {
+    std::string store = rt::test::tempPath("kit-level.db");
+    std::filesystem::remove(store);
+    Options o;
+    o.scenes = kScenes;
+    o.open = "L1";
+    o.input = kScenes + "/L1.input";
+    o.seconds = 25;
+    o.store = store;
+    o.openLinks = false;
+    PlatformFeed feed;
+    std::ostringstream out;
+    ASSERT_EQ(run(o, out, feed), 0) << out.str();
+    std::string log = out.str();
+
+    EXPECT_EQ(log.find("fault:"), std::string::npos) << log;
+    std::string home = std::filesystem::exists(kScenes + "/HomeTitle.json") ? "scene: HomeTitle"
+                                                                            : "scene not found: HomeTitle";
+    EXPECT_TRUE(inOrder(
+        log, {"DRAG AND DROP FINISHED", "scene: L2", "pp", "Success", "DRAG AND DROP FINISHED", home}))
+        << log;
+
+    auto stored = rt::KeyStore::open(store);
+    EXPECT_EQ(stored->readString("levelFin", ""), "1000");
+    EXPECT_EQ(stored->readString("level", ""), "1100");
+}
