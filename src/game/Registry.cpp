@@ -22,6 +22,8 @@
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1Collider.h"
 #include "levels/hair/level1/level1DragTool.h"
+#include "levels/kitchen/CakeMakingManager4/CakeMakingDrag4.h"
+#include "levels/kitchen/CakeMakingManager4/CakeMakingManager4.h"
 #include "levels/kitchen/Level3N/Drage3.h"
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
@@ -111,6 +113,8 @@ void registerGameClasses() {
     r.add<Level3N>("Level3N");
     r.add<Drage3>("Drage3");
     r.add<Level4N>("Level4N");
+    r.add<CakeMakingManager4>("CakeMakingManager4");
+    r.add<CakeMakingDrag4>("CakeMakingDrag4");
     // Make-up.
     r.add<level4>("level4");
     r.add<level4DragTool>("level4DragTool");

@@ -3,10 +3,13 @@
 #include "game/Registry.h"
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/audio/EffectEmitter.h"
+#include "platform/physics/HitBox.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiSlider.h"
+#include "shell/behaviours/ScaleHelper2.h"
 #include "support/SceneFixture.h"
 
 using namespace game;
@@ -41,6 +44,8 @@ struct Core {
         c->Dialogue = &dialogue.object();
         c->MachineJug = &jug.object();
         c->fullEffect = {&burst.with<rt::EffectEmitter>().part()};
+        c->shapeDough = &f.object("shapeDough").with<rt::ClipPlayer>().object();
+        c->roller = &f.object("roller").with<rt::HitBox>().with<ScaleHelper2>().object();
         f.fillRefs(*c);
         sounds = &f.object("sounds").with<SoundManager23>().part();
         sounds->SpeakingSoundClips = {rt::makeSoundClip("a", 1), rt::makeSoundClip("b", 1)};
@@ -94,7 +99,8 @@ TEST(Level3NCore, EachScenesEntryStartsItsSteps) {
 
     Core secondFour("level4", {{"Level2Cake", 1}});
     secondFour.f.run(1);
-    EXPECT_TRUE(secondFour.f.logHas("Level3N.showDogh: not built yet"));
+    EXPECT_TRUE(secondFour.f.logHas("Level3N: showDogh done"));
+    EXPECT_TRUE(secondFour.c->roller->requirePart<rt::HitBox>().enabled());
 }
 
 TEST(Level3NCore, PraiseTimelinesOverlapAndAreNeverCancelled) {

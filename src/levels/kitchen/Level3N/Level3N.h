@@ -23,6 +23,7 @@ struct HeldMachine;
 struct HeatStep;
 struct Pour;
 struct Arrival;
+struct GlitterLayer;
 
 class Level3N : public rt::SceneScript {
 public:
@@ -314,10 +315,21 @@ public:
     void EyeshadowCome();
     void SandwitchMachineCome();
 
+    // After the oven: the entries of the second phase, the glitter rubs and the layers.
+    void secondWorking();
+    rt::Routine doughCome();
+    void showSecondDough();
+    void showThirdDough();
+    void showDogh();
+    void glitterApply1(rt::SceneObject& obj, rt::SceneObject& collision);
+    void glitterApply2(rt::SceneObject& obj, rt::SceneObject& collision);
+    void glitterApply3(rt::SceneObject& obj, rt::SceneObject& collision);
+    void placeDough(rt::SceneObject& obj, rt::SceneObject& collision);
+    void placeDough2(rt::SceneObject& obj, rt::SceneObject& collision);
+
     // Steps of the later kitchen stages: until they are built each says so in the log and
     // changes nothing.
-    void secondWorking();
-    void showDogh();
+    rt::Routine fruitWait();
     void makeIceCream();
     rt::Routine fridgeWait();
     void AfterPallet2();
@@ -336,11 +348,6 @@ public:
     void M2Touch(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitCollider23(rt::SceneObject& obj, rt::SceneObject& collision);
     void applyLipstick(rt::SceneObject& obj, rt::SceneObject& collision);
-    void glitterApply1(rt::SceneObject& obj, rt::SceneObject& collision);
-    void glitterApply2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void placeDough(rt::SceneObject& obj, rt::SceneObject& collision);
-    void glitterApply3(rt::SceneObject& obj, rt::SceneObject& collision);
-    void placeDough2(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitIn(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitIn2(rt::SceneObject& obj, rt::SceneObject& collision);
     void FridgeCollider(rt::SceneObject& obj, rt::SceneObject& collision);
@@ -398,6 +405,11 @@ private:
     void m3End();
     void sandEnd();
     rt::SpriteView& blenderLayer();
+
+    void glitterSpot(const GlitterLayer& layer, rt::SceneObject& tool, rt::SceneObject& spot);
+    void armSecondLayer();
+    void armThirdLayer();
+    void dropLayer(rt::SceneObject& layer, rt::SceneObject& base, int sortingOrder);
 
     void pour(const Pour& p);
     void afterSugar();

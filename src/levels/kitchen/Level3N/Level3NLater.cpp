@@ -4,14 +4,6 @@
 
 namespace game {
 
-void Level3N::secondWorking() {
-    notBuiltYet("secondWorking");
-}
-
-void Level3N::showDogh() {
-    notBuiltYet("showDogh");
-}
-
 void Level3N::makeIceCream() {
     notBuiltYet("makeIceCream");
 }
@@ -26,6 +18,11 @@ void Level3N::EatFun() {
 
 rt::Routine Level3N::fridgeWait() {
     notBuiltYet("fridgeWait");
+    co_return;
+}
+
+rt::Routine Level3N::fruitWait() {
+    notBuiltYet("fruitWait");
     co_return;
 }
 
@@ -92,26 +89,6 @@ void Level3N::fruitCollider23(rt::SceneObject&, rt::SceneObject&) {
 
 void Level3N::applyLipstick(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("applyLipstick");
-}
-
-void Level3N::glitterApply1(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("glitterApply1");
-}
-
-void Level3N::glitterApply2(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("glitterApply2");
-}
-
-void Level3N::placeDough(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("placeDough");
-}
-
-void Level3N::glitterApply3(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("glitterApply3");
-}
-
-void Level3N::placeDough2(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("placeDough2");
 }
 
 void Level3N::fruitIn(rt::SceneObject&, rt::SceneObject&) {

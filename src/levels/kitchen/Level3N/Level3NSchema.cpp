@@ -232,12 +232,16 @@ void Level3N::describe(rt::Schema& s) {
     s.method("EyeshadowCome", &Level3N::EyeshadowCome);
     s.method("SandwitchMachineCome", &Level3N::SandwitchMachineCome);
     s.method("secondWorking", &Level3N::secondWorking);
+    s.method("showSecondDough", &Level3N::showSecondDough);
+    s.method("showThirdDough", &Level3N::showThirdDough);
     s.method("showDogh", &Level3N::showDogh);
     s.method("makeIceCream", &Level3N::makeIceCream);
     s.method("AfterPallet2", &Level3N::AfterPallet2);
     s.method("EatFun", &Level3N::EatFun);
     s.method("LoadNextLevel", &Level3N::LoadNextLevel);
     s.routine("DialogueWait", &Level3N::DialogueWait);
+    s.routine("doughCome", &Level3N::doughCome);
+    s.routine("fruitWait", &Level3N::fruitWait);
     s.routine("crusherWait", &Level3N::crusherWait);
     s.routine("machineWait", &Level3N::machineWait);
     s.routine("bowlCome", &Level3N::bowlCome);
