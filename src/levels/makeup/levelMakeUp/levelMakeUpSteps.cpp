@@ -17,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/draw/SpriteView.h"
-#include "platform/physics/HitArea.h"
 #include "platform/physics/HitBox.h"
 #include "shell/helpers/SceneInstance.h"
 
@@ -142,8 +141,6 @@ void levelMakeUp::brushCome() {
 }
 
 void levelMakeUp::makeUpApply(rt::SceneObject& collision) {
-    // A spot switched off earlier in the same physics step (by the completion) counts no more.
-    if (!collision.requirePart<rt::HitArea>().enabled()) return;
     ++MaskCounter;
     if (rt::SoundSource* rub = holderSound(&SoundsManagerr::rubSound, this)) playUnlessSounding(*rub);
     markSpot(collision, true);
@@ -202,8 +199,9 @@ void levelMakeUp::ApplyDeco() {
 void levelMakeUp::resetMask() {
     eyeClose->setActive(false);
     rt::at(deco, GridNumber)->setActive(false);
-    // At once, also when its arrival move is still running.
+    // At once, also when its arrival move or its glide home is still running.
     placeNow(*brush, kBrushParked, Space::world);
+    brush->requirePart<makeUpDrag>().isDone = false;
     setHitBox(*brush, false);
     for (auto& group : makeUpMask) setSpots(*group, kSpotsOff);
     hideBar(*statusSlider);
