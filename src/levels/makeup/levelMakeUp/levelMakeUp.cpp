@@ -1,6 +1,7 @@
 #include "levels/makeup/levelMakeUp/levelMakeUp.h"
 
 #include "levels/common/LevelUpPanel.h"
+#include "levels/common/ProgressBar.h"
 #include "levels/common/ScreenCapture.h"
 #include "levels/common/ScrollHint.h"
 #include "levels/common/SoundIcon.h"
@@ -13,11 +14,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kStar1At = 0.38f;
-constexpr float kStar2At = 0.72f;
-} // namespace
-
 void levelMakeUp::onCreate() {
     instance = this;
     gridBtns->setActive(true);
@@ -29,16 +25,7 @@ void levelMakeUp::tweenOnUpdateCallBack1(float newValue) {
 }
 
 void levelMakeUp::onFrame() {
-    rt::SceneObject& bar = statusSlider->object();
-    rt::SceneObject& star1 = bar.child(3).child(0);
-    rt::SceneObject& star2 = bar.child(4).child(0);
-    const float v = statusSlider->value();
-    if (v >= kStar1At) star1.setActive(true);
-    if (v >= kStar2At) star2.setActive(true);
-    if (!bar.activeInTree()) {
-        star1.setActive(false);
-        star2.setActive(false);
-    }
+    lightStars(*statusSlider);
 }
 
 void levelMakeUp::CaptureScreenShot() {
