@@ -32,7 +32,7 @@ std::string play(const Options& o) {
 
 } // namespace
 
-TEST(SecondMakeUpScene, TheSamplePaintsTheEyeShadowTakesThePhotoAndOpensTheDressUp) {
+TEST(SecondMakeUpRun, TheSamplePaintsTheEyeShadowTakesThePhotoAndOpensTheDressUp) {
     Options o = test::sampleRun("level3MakeUp", "level3MakeUp.input", 11, "second-makeup.db");
     std::string log = play(o);
     EXPECT_EQ(linesStarting(log, "levelMakeUp: category 1 done"), 1) << log;
@@ -45,7 +45,7 @@ TEST(SecondMakeUpScene, TheSamplePaintsTheEyeShadowTakesThePhotoAndOpensTheDress
     EXPECT_EQ(stored->readInt("addd", -1), -1);
 }
 
-TEST(DressUpScene, TheSampleDressesTheGirlTakesThePhotoAndGoesHome) {
+TEST(DressUpRun, TheSampleDressesTheGirlTakesThePhotoAndGoesHome) {
     Options o = test::sampleRun("DressUp2", "DressUp2.input", 8, "dress-up.db");
     std::string log = play(o);
     EXPECT_EQ(linesStarting(log, "DressUpManager: photo"), 1) << log;

@@ -9,15 +9,9 @@
 
 namespace game {
 
-namespace {
-void say(std::string_view owner, std::string_view what, const std::string& line) {
-    rt::logLine(std::string(owner) + ": " + std::string(what) + ": " + line);
-}
-} // namespace
-
 rt::SceneObject* pressedButton(std::string_view owner, std::string_view what) {
     rt::SceneObject* button = rt::selectedUiObject().get();
-    if (!button) say(owner, what, "no button pressed");
+    if (!button) rt::logLine(std::string(owner) + ": " + std::string(what) + ": no button pressed");
     return button;
 }
 
@@ -25,16 +19,8 @@ std::optional<PressedIndex> pressedIndex(std::string_view owner, std::string_vie
                                          std::initializer_list<std::size_t> sizes) {
     rt::SceneObject* button = pressedButton(owner, what);
     if (!button) return std::nullopt;
-    std::optional<int> index = parseIndex(button->name);
-    if (!index) {
-        say(owner, what, "button \"" + button->name + "\" is not an index");
-        return std::nullopt;
-    }
-    for (std::size_t n : sizes)
-        if (static_cast<std::size_t>(*index) >= n) {
-            say(owner, what, "button \"" + button->name + "\" is past the " + std::to_string(n) + " entries");
-            return std::nullopt;
-        }
+    std::optional<int> index = indexBelow(*button, sizes, what);
+    if (!index) return std::nullopt;
     return PressedIndex{button, *index};
 }
 

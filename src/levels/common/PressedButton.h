@@ -21,7 +21,8 @@ struct PressedIndex {
 rt::SceneObject* pressedButton(std::string_view owner, std::string_view what);
 
 // The button and its index when the name is one and lies inside every size (the arrays the
-// handler, or a later one through the same index, reads); otherwise one log line and nothing.
+// handler, or a later one through the same index, reads); otherwise one log line (indexBelow's,
+// which calls the index `what`) and nothing.
 std::optional<PressedIndex> pressedIndex(std::string_view owner, std::string_view what,
                                          std::initializer_list<std::size_t> sizes);
 

@@ -1,8 +1,8 @@
 #include "levels/common/ScreenCapture.h"
 
-#include "platform/core/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/draw/ScreenService.h"
-#include "platform/draw/TextureImage.h"
+#include "platform/codec/TextureImage.h"
 
 namespace game {
 

@@ -156,7 +156,7 @@ TEST(DressUpScene, AnItemWithoutItsLookOrPictureChangesNothingAndSaysSo) {
     const rt::SpritePtr dress = d.spriteOf(*d.c->Dress);
     d.c->LowerDress.resize(1);
     d.f.clickUi(d.item(0, 1));
-    EXPECT_EQ(d.f.logCount("DressUpManager: ChangeDress: button \"1\" is past the 1 entries"), 1);
+    EXPECT_EQ(d.f.logCount("Canvas/grids/grid0/Dress/1: name \"1\" is no ChangeDress index here"), 1);
     EXPECT_EQ(d.spriteOf(*d.c->Dress), dress);
 
     d.openCategory(6);

@@ -86,10 +86,10 @@ TEST(SecondMakeUpItems, ABadButtonChangesNothingAndSaysWhy) {
         const char* line;
     };
     const Case cases[] = {
-        {1, "Canvas/girlBtns/0", "girl", "levelMakeUp: girl: button \"girl\" is not an index"},
-        {1, "Canvas/gridBtns/2", "7", "levelMakeUp: category: button \"7\" is past the 4 entries"},
-        {1, "Canvas/grids/grid1/1", "2", "levelMakeUp: brush item: button \"2\" is past the 2 entries"},
-        {3, "Canvas/grids/grid3/1", "-1", "levelMakeUp: tap item: button \"-1\" is not an index"},
+        {1, "Canvas/girlBtns/0", "girl", "Canvas/girlBtns/girl: name \"girl\" is no girl index here"},
+        {1, "Canvas/gridBtns/2", "7", "Canvas/gridBtns/7: name \"7\" is no category index here"},
+        {1, "Canvas/grids/grid1/1", "2", "Canvas/grids/grid1/2: name \"2\" is no brush item index here"},
+        {3, "Canvas/grids/grid3/1", "-1", "Canvas/grids/grid3/-1: name \"-1\" is no tap item index here"},
     };
     for (const Case& k : cases) {
         SecondMakeUp m;
@@ -114,7 +114,7 @@ TEST(SecondMakeUpItems, TheEyeShadowsItemMustHaveItsOpenEyesLook) {
     m.openCategory(1);
     m.c->shadowOpenSprites.resize(1);
     m.f.clickUi(m.item(1, 1));
-    EXPECT_EQ(m.f.logCount("levelMakeUp: brush item: button \"1\" is past the 1 entries"), 1);
+    EXPECT_EQ(m.f.logCount("Canvas/grids/grid1/1: name \"1\" is no brush item index here"), 1);
     EXPECT_FALSE(m.c->eyeClos2->activeSelf());
     EXPECT_FALSE(m.front(1, 1).activeSelf());
 }

@@ -3,15 +3,15 @@
 #include "levels/common/LevelTweens.h"
 #include "levels/common/ScreenCapture.h"
 #include "levels/common/ScrollHint.h"
-#include "levels/common/SoundIcon.h"
 #include "levels/common/ToolParts.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
+#include "shell/helpers/SoundIcon.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include "levels/common/ProgressBar.h"
 #include "levels/common/ScreenCapture.h"
 #include "levels/common/ScrollHint.h"
-#include "levels/common/SoundIcon.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
+#include "shell/helpers/SoundIcon.h"
 
 namespace game {
 
