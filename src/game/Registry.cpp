@@ -28,9 +28,13 @@
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
 #include "levels/kitchen/Level4N/Level4N.h"
+#include "levels/makeup/DressUpManager/Drag3.h"
+#include "levels/makeup/DressUpManager/DressUpManager.h"
 #include "levels/makeup/level4/level4.h"
 #include "levels/makeup/level4/level4Collider.h"
 #include "levels/makeup/level4/level4DragTool.h"
+#include "levels/makeup/levelMakeUp/levelMakeUp.h"
+#include "levels/makeup/levelMakeUp/makeUpDrag.h"
 #include "levels/spa/Level1Manager/Drag.h"
 #include "levels/spa/Level1Manager/Level1Manager.h"
 #include "levels/spa/Level2Manager/Drag2.h"
@@ -119,6 +123,11 @@ void registerGameClasses() {
     r.add<level4>("level4");
     r.add<level4DragTool>("level4DragTool");
     r.add<level4Collider>("level4Collider");
+    r.add<levelMakeUp>("levelMakeUp");
+    r.add<makeUpDrag>("makeUpDrag");
+    // Dress-up.
+    r.add<DressUpManager>("DressUpManager");
+    r.add<Drag3>("Drag3");
     // Spa.
     r.add<Level1Manager>("Level1Manager");
     r.add<Drag>("Drag");

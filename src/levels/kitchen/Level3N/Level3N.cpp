@@ -2,6 +2,7 @@
 // stars of the progress bar and the scene buttons.
 #include "levels/kitchen/Level3N/Level3N.h"
 
+#include "levels/common/ProgressBar.h"
 #include "levels/common/ToolParts.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
 #include "platform/core/Index.h"
@@ -16,8 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kPraiseVariants = 8;
-constexpr float kFirstStarAt = 0.38f;
-constexpr float kSecondStarAt = 0.72f;
 
 // What Reply clears, in this order, before the scene starts again.
 const char* const kReplyKeys[] = {"Level2",   "OvenDone",  "OvenDone4",  "Level5",     "Level6",
@@ -92,16 +91,7 @@ rt::Routine Level3N::DialogueWait() {
 
 // The stars light with the bar and go out only with the bar's object.
 void Level3N::progressStars() {
-    rt::SceneObject& bar = statusSlider->object();
-    rt::SceneObject& first = bar.child(3).child(0);
-    rt::SceneObject& second = bar.child(4).child(0);
-    const float v = statusSlider->value();
-    if (v >= kFirstStarAt) first.setActive(true);
-    if (v >= kSecondStarAt) second.setActive(true);
-    if (!bar.activeInTree()) {
-        first.setActive(false);
-        second.setActive(false);
-    }
+    lightStars(*statusSlider);
 }
 
 void Level3N::Reply() {

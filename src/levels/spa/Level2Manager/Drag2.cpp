@@ -44,10 +44,6 @@ const Table& contacts() {
     return table;
 }
 
-template <class Part> void enableIfAny(const SceneObject& object, bool on) {
-    if (auto* part = object.getPart<Part>()) part->setEnabled(on);
-}
-
 } // namespace
 
 Level2Manager* Drag2::controller() const {
