@@ -138,7 +138,8 @@ void BraidSalonCore::brushRubbing3(rt::SceneObject& collision) {
     resetBar(*statusSlider, fillValue);
     stepPaid(*rubSound);
     startRoutine(stopToolSound());
-    if (traits().tickAfterCommit) tickBtn->setActive(true);
+    // The colour stage's tick, once a colour is on.
+    tickBtn->setActive(true);
 }
 
 void BraidSalonCore::tickColorPress() {

@@ -28,8 +28,6 @@ struct BraidTraits {
     bool tipOffAtLayerPick;
     // A colour commit draws the committed colour at 20 for style 1, at 17 otherwise.
     bool sortsCommittedColour;
-    // Every colour commit shows the colour stage's tick.
-    bool tickAfterCommit;
 };
 
 } // namespace game

@@ -17,7 +17,6 @@ struct level2Traits {
         .barStaysAfterBraid = false,
         .tipOffAtLayerPick = false,
         .sortsCommittedColour = true,
-        .tickAfterCommit = false,
     };
 };
 

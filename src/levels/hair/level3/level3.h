@@ -1,7 +1,7 @@
 #pragma once
 // The second braid salon, the scene "level3": the first braid salon with one braid per style,
-// other places, the bar kept on show after the braid step, and the colour stage's tick shown by
-// every colour commit. It has no closing timeline; its next button asks for "Level4Part1".
+// other places and the bar kept on show after the braid step. It has no closing timeline; its
+// next button asks for "Level4Part1".
 #include "levels/hair/BraidSalon.h"
 
 namespace game {
@@ -17,7 +17,6 @@ struct level3Traits {
         .barStaysAfterBraid = true,
         .tipOffAtLayerPick = true,
         .sortsCommittedColour = false,
-        .tickAfterCommit = true,
     };
 };
 
