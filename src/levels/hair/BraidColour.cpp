@@ -81,8 +81,8 @@ void BraidSalonCore::colorSelect() {
     rt::Ref<rt::SceneObject> pressed = rt::selectedUiObject();
     std::optional<int> layer = pressed ? parseIndex(pressed->name) : std::nullopt;
     if (!layer) {
-        trace("colorSelect: layer button \"" + (pressed ? pressed->name : std::string()) +
-              "\" is not a layer");
+        rt::logLine(std::string(traits().className) + ".colorSelect: layer button \"" +
+                    (pressed ? pressed->name : std::string()) + "\" is not a layer");
         return;
     }
     if (isBraidDone && !currentWithin("colorSelect", {upperStyle2.size()})) return;

@@ -83,8 +83,8 @@ void BraidSalonCore::MoreGame() {
 bool BraidSalonCore::currentWithin(const char* handler, std::initializer_list<size_t> sizes) const {
     for (size_t size : sizes) {
         if (current >= 0 && static_cast<size_t>(current) < size) continue;
-        trace(std::string(handler) + ": style " + rt::toText(current) + " has no entry (" +
-              rt::toText(static_cast<int>(size)) + " there)");
+        rt::logLine(std::string(traits().className) + "." + handler + ": style " + rt::toText(current) +
+                    " has no entry (" + rt::toText(static_cast<int>(size)) + " there)");
         return false;
     }
     return true;
