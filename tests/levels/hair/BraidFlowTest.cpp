@@ -151,3 +151,51 @@ TEST_P(BraidFlow, TheMoreGamesButtonOpensTheDeveloperPageOfTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(BothSalons, BraidFlow, ::testing::Values("level2", "level3"),
                          [](const auto& info) { return std::string(info.param); });
+
+namespace {
+
+struct SampleEnd {
+    const char* salon;
+    int style;
+    bool extraPiece;
+    int colourOrder;
+};
+
+class BraidSampleEnd : public ::testing::TestWithParam<SampleEnd> {};
+
+} // namespace
+
+// The moves of scenes/<salon>.input, and what each salon shows at their end.
+TEST_P(BraidSampleEnd, TheSampleRoadLeavesTheSalonAsItsScriptDoes) {
+    const SampleEnd& e = GetParam();
+    BraidScene s(e.salon);
+    BraidSalonCore& c = *s.c;
+    s.toColourStage(e.style);
+    s.pickGroup(e.style, 0);
+    s.pickLayer(0, 0);
+    s.paint(3, s.colourSpot(e.style, 0));
+    EXPECT_TRUE(c.tickBtn->activeSelf());
+    s.f.clickUi(*c.tickBtn);
+    s.f.runSeconds(0.6);
+    s.f.clickUi(s.at("Canvas/gridBtns/0"));
+    s.f.runSeconds(0.6);
+    s.f.clickUi(s.at("Canvas/decGrids/grid0/0"));
+    s.f.clickUi(s.at("Canvas/gridBtns/9"));
+    s.f.runSeconds(0.6);
+    s.f.clickUi(s.at("Canvas/decGrids/grid9/acc0"));
+    s.f.clickUi(*c.tickBtnDec);
+    s.f.runSeconds(1.6);
+
+    EXPECT_EQ(spriteOf(*c.lowerStyle).sprite(), spriteOf(*c.upperStyle[e.style]).sprite());
+    EXPECT_EQ(c.lowerStyle->child(3).activeSelf(), e.extraPiece);
+    EXPECT_EQ(spriteOf(*c.lowerStyle2).sortingOrder(), e.colourOrder);
+    EXPECT_EQ(c.dec1->requirePart<rt::UiImage>().sprite(), c.decSprites1[0]);
+    EXPECT_TRUE(spriteOf(*c.hairDec).enabled());
+    EXPECT_TRUE(c.levelUp->activeSelf());
+    EXPECT_EQ(s.storedCoins(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, BraidSampleEnd,
+                         ::testing::Values(SampleEnd{"level2", 1, true, 20},
+                                           SampleEnd{"level3", 0, false, 17}),
+                         [](const auto& info) { return std::string(info.param.salon); });
