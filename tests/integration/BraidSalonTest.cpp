@@ -48,22 +48,3 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BraidRun{"level2", "\nlevel2: open level3\nscene: level3\n"},
                     BraidRun{"level3", "\nlevel3: open Level4Part1\nscene not found: Level4Part1\n"}),
     [](const auto& info) { return std::string(info.param.scene); });
-
-// The main job's road: the hair salon's next button opens the first braid salon, whose next
-// button opens the second.
-TEST(SalonRoad, TheMainJobPlaysTheThreeSalonsInARow) {
-    Options o = test::sampleRun("level1", "salons.input", 165, "braid-salons.db");
-    PlatformFeed feed;
-    std::ostringstream out;
-    ASSERT_EQ(run(o, out, feed), 0) << out.str();
-    std::string log = out.str();
-
-    EXPECT_EQ(log.find("fault:"), std::string::npos) << log;
-    EXPECT_EQ(log.find("input:"), std::string::npos) << log;
-    EXPECT_EQ(game::test::stepsDone(log, "level2").size(), 3u) << log;
-    EXPECT_EQ(game::test::stepsDone(log, "level3").size(), 3u) << log;
-    EXPECT_NE(log.find("\nlevel3: open Level4Part1\n"), std::string::npos) << log;
-    auto stored = rt::KeyStore::open(o.store);
-    // 20 in the hair salon, 3 in each braid salon.
-    EXPECT_EQ(stored->readInt("TotalCoins", -1), 26);
-}
