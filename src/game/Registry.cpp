@@ -22,6 +22,12 @@
 #include "levels/hair/level1/level1.h"
 #include "levels/hair/level1/level1Collider.h"
 #include "levels/hair/level1/level1DragTool.h"
+#include "levels/hair/level2/level2.h"
+#include "levels/hair/level2/level2Collider.h"
+#include "levels/hair/level2/level2DragTool.h"
+#include "levels/hair/level3/level3.h"
+#include "levels/hair/level3/level3Collider.h"
+#include "levels/hair/level3/level3DragTool.h"
 #include "levels/kitchen/CakeMakingManager4/CakeMakingDrag4.h"
 #include "levels/kitchen/CakeMakingManager4/CakeMakingManager4.h"
 #include "levels/kitchen/Level3N/Drage3.h"
@@ -108,6 +114,12 @@ void registerGameClasses() {
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");
     r.add<level1Collider>("level1Collider");
+    r.add<level2>("level2");
+    r.add<level2DragTool>("level2DragTool");
+    r.add<level2Collider>("level2Collider");
+    r.add<level3>("level3");
+    r.add<level3DragTool>("level3DragTool");
+    r.add<level3Collider>("level3Collider");
     // Cake level.
     r.add<level5>("level5");
     r.add<level5DragTool>("level5DragTool");

@@ -42,20 +42,27 @@ std::vector<std::string> linesStarting(const std::string& log, const std::string
 
 } // namespace
 
-TEST(MainRoad, FromTheSplashThroughTheTitleAndTheHubIntoTheHairSalon) {
-    Played r = play("Load", "main-road.input", 150, "main-road.db");
+TEST(MainRoad, FromTheSplashThroughTheTitleAndTheHubIntoTheHairSalonAndBothBraidSalons) {
+    Played r = play("Load", "main-road.input", 190, "main-road.db");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(r.log.find("fault:"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("input:"), std::string::npos) << r.log;
     EXPECT_EQ(linesStarting(r.log, "scene: "),
-              (std::vector<std::string>{"scene: menu", "scene: selection1", "scene: level1"}));
+              (std::vector<std::string>{"scene: menu", "scene: selection1", "scene: level1", "scene: level2",
+                                        "scene: level3"}));
     EXPECT_EQ(game::test::stepsDone(r.log, "level1"), kLevel1Steps) << r.log;
     EXPECT_NE(r.log.find("\ngirlSelected=0\npicSelected="), std::string::npos) << r.log;
     EXPECT_NE(r.log.find("level1: open level2"), std::string::npos) << r.log;
+    for (const char* salon : {"level2", "level3"})
+        EXPECT_EQ(game::test::stepsDone(r.log, salon),
+                  (std::vector<std::string>{"style done", "braid done", "colour 0 done"}))
+            << salon;
+    EXPECT_NE(r.log.find("\nlevel3: open Level4Part1\nscene not found: Level4Part1\n"), std::string::npos);
     EXPECT_EQ(r.store->readInt("girlSelected", -1), 0);
-    EXPECT_EQ(r.store->readInt("TotalCoins", -1), 20);
+    // 20 in the hair salon, 3 in each braid salon.
+    EXPECT_EQ(r.store->readInt("TotalCoins", -1), 26);
 
-    Played again = play("Load", "main-road.input", 150, "main-road-2.db");
+    Played again = play("Load", "main-road.input", 190, "main-road-2.db");
     EXPECT_EQ(again.log, r.log);
 }
 

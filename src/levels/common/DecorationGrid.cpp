@@ -88,4 +88,15 @@ void putOnSlot(rt::SceneObject& slot, SlotKind kind, const rt::SpritePtr& pictur
     completion.play();
 }
 
+void putAccessory(std::string_view who, rt::SceneObject& slot, rt::EffectEmitter& burst,
+                  rt::SoundSource& applied, rt::SoundSource& completion) {
+    rt::SpritePtr picture;
+    rt::Ref<rt::SceneObject> pressed = rt::selectedUiObject();
+    if (auto* image = pressed ? pressed->getPart<rt::UiImage>() : nullptr)
+        picture = image->sprite();
+    else
+        rt::logLine(std::string(who) + ": the accessory button has no picture");
+    putOnSlot(slot, SlotKind::sprite, picture, burst, applied, completion);
+}
+
 } // namespace game

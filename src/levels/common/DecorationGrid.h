@@ -69,6 +69,12 @@ enum class SlotKind { sprite, image };
 void putOnSlot(rt::SceneObject& slot, SlotKind kind, const rt::SpritePtr& picture, rt::EffectEmitter& burst,
                rt::SoundSource& applied, rt::SoundSource& completion);
 
+// An accessory button pressed: the picture its UiImage shows goes on the accessory slot, as
+// putOnSlot does. A button without a picture leaves the slot showing nothing, with one line
+// that starts with who; the burst and the sounds follow all the same.
+void putAccessory(std::string_view who, rt::SceneObject& slot, rt::EffectEmitter& burst,
+                  rt::SoundSource& applied, rt::SoundSource& completion);
+
 // What the item buttons of one slot (changeDec1..changeDec9) change.
 template <class Ctrl> struct DecorationSlot {
     rt::Ref<rt::SceneObject> Ctrl::*slot;

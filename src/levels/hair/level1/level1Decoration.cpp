@@ -74,16 +74,9 @@ void level1::changeDec9() {
     changeDecN(9);
 }
 
-// The accessory button shows the accessory itself; one without a picture leaves hairDec showing
-// nothing, and the burst, the sounds and the tick follow all the same.
+// The accessory button shows the accessory itself.
 void level1::changeHairAccessory() {
-    rt::SpritePtr picture;
-    rt::Ref<rt::SceneObject> pressed = rt::selectedUiObject();
-    if (auto* image = pressed ? pressed->getPart<rt::UiImage>() : nullptr)
-        picture = image->sprite();
-    else
-        trace("the accessory button has no picture");
-    putOnSlot(*hairDec, SlotKind::sprite, picture, *explosion, *decApplySound, *completion);
+    putAccessory("level1", *hairDec, *explosion, *decApplySound, *completion);
     tickBtnDec->setActive(true);
 }
 
