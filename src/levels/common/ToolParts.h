@@ -1,15 +1,20 @@
 #pragma once
 // Small switches on the parts of tools and targets that the level controllers and drag tools
 // flip all the time.
+#include "platform/core/SceneObject.h"
 #include "shell/helpers/ObjectParts.h"
 
 namespace rt {
-class SceneObject;
 class SoundSource;
 class SpriteView;
 } // namespace rt
 
 namespace game {
+
+// The part's enabled flag, when the object has that part.
+template <class Part> void enableIfAny(const rt::SceneObject& object, bool on) {
+    if (auto* part = object.getPart<Part>()) part->setEnabled(on);
+}
 
 // The HitBox of the tool's tip, its child 0.
 void setTip(rt::SceneObject& tool, bool on);
