@@ -45,6 +45,8 @@
 #include "levels/spa/Level1Manager/Level1Manager.h"
 #include "levels/spa/Level2Manager/Drag2.h"
 #include "levels/spa/Level2Manager/Level2Manager.h"
+#include "levels/spa/Level2N/Level2Drag.h"
+#include "levels/spa/Level2N/Level2N.h"
 #include "levels/spa/PictureManager/PictureManager.h"
 #include "platform/reflect/Registry.h"
 #include "shell/ads/AdManager.h"
@@ -147,6 +149,9 @@ void registerGameClasses() {
     r.add<Level2Manager>("Level2Manager");
     r.add<Drag2>("Drag2");
     r.add<PictureManager>("PictureManager");
+    // Wash-and-care salon.
+    r.add<Level2N>("Level2N");
+    r.add<Level2Drag>("Level2Drag");
     // Activity kit.
     r.add<DragToolControl>("DragToolControl");
     r.add<DragToolSingleSetup>("DragToolSingleSetup");

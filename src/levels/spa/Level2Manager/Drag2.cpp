@@ -3,15 +3,14 @@
 #include "levels/common/ContactTable.h"
 #include "levels/common/DragMotion.h"
 #include "levels/common/ToolParts.h"
+#include "levels/spa/Level2Manager/GridItemPreview.h"
 #include "levels/spa/Level2Manager/Level2Manager.h"
-#include "platform/core/Log.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/input/PointerInput.h"
 #include "platform/reflect/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiImage.h"
 #include "shell/behaviours/RotateHelper.h"
-#include "shell/helpers/IndexName.h"
 #include "shell/helpers/SceneInstance.h"
 #include "shell/sound/SoundsManagerr.h"
 
@@ -87,22 +86,7 @@ void Drag2::onPress() {
 }
 
 void Drag2::pressGridItem(Level2Manager& c) {
-    SceneObject& item = object();
-    std::optional<int> index = parseIndex(item.name);
-    if (!index) {
-        rt::logLine(item.path() + ": grid item name \"" + item.name + "\" is no index; nothing is picked");
-        return;
-    }
-    c.decoNUmber = *index;
-    enableIfAny<rt::UiImage>(*dragged, true);
-    enableIfAny<rt::SpriteView>(*dragged, true);
-    if (c.sr) c.sr->setVertical(false);
-    const std::string& grid = parentOf(item).name;
-    setHitBox(*c.dummySprite, true);
-    c.dummySprite->name = grid;
-    c.changeDummy();
-    if (c.sr) c.sr->setHorizontal(false);
-    if (SceneObject* slot = c.slotNamed(grid)) slot->setActive(true);
+    pickGridItem(c, object(), *dragged);
 }
 
 void Drag2::onDragMove() {
@@ -124,11 +108,7 @@ void Drag2::onRelease() {
 
 void Drag2::releaseGridItem(Level2Manager& c) {
     if (SoundsManagerr* s = sounds()) s->leaveSound->play();
-    // Vertical scrolling stays off.
-    if (c.sr) c.sr->setHorizontal(true);
-    setHitBox(*c.dummySprite, false);
-    SceneObject* slot = c.slotNamed(parentOf(object()).name);
-    if (slot && !slot->compareTag("9")) slot->setActive(false);
+    dropGridItem(c, object());
 }
 
 void Drag2::onOverlapBegin(SceneObject& other) {

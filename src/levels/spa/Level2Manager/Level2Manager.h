@@ -146,6 +146,8 @@ public:
     void ShowDecoratedHand();
     void showHandDeco();
 
+    // The item sprites of a grid of this name, or null for a kind without items.
+    const Sprites* itemSprites(const std::string& kind) const { return spritesOf(kind, false); }
     // The slot on the hand that a grid of this name fills ("bracelet", "tatto", "ringF"), or null.
     rt::SceneObject* slotNamed(const std::string& name) const;
 
