@@ -110,8 +110,9 @@ TEST(Decoration, TheTickComesWithSomeStickersAndTheThirdPiping) {
         design(s, k.grid, 1);
         rt::SceneObject& slot = s.at("dollCake/stickers/dec" + rt::toText(k.grid + 1));
         EXPECT_TRUE(slot.requirePart<rt::SpriteView>().enabled());
-        EXPECT_EQ(slot.requirePart<rt::SpriteView>().sprite(),
-                  s.c->decSprites4.empty() ? nullptr : spriteOf(&slot));
+        const level5::Sprites* sprites[] = {&s.c->decSprites4, &s.c->decSprites5, &s.c->decSprites6,
+                                            &s.c->decSprites7, &s.c->decSprites8, &s.c->decSprites9};
+        EXPECT_EQ(slot.requirePart<rt::SpriteView>().sprite(), (*sprites[k.grid - 3])[1]) << k.grid;
         EXPECT_EQ(s.c->tickBtnDec->activeSelf(), k.tick) << k.grid;
         EXPECT_EQ(s.c->explosion->object().position(), slot.position());
         EXPECT_EQ(s.stored("TotalCoins"), -1) << "stickers pay nothing";
