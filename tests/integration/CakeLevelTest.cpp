@@ -46,7 +46,8 @@ TEST(CakeLevel, TheSampleMakingPassPlaysFromTheMachineToTheRolledDough) {
 }
 
 // From a fresh store: the finishing pass to the level-up panel, whose replay button opens the
-// scene again for the making pass, up to the request for the oven scene.
+// scene again for the making pass; then the oven scene bakes the cake and the cake scene opens
+// for its finishing pass once more.
 TEST(CakeLevel, TheSamplePlaysBothPassesEndToEnd) {
     Options o = test::sampleRun("level5", "level5.input", 200, "cake-both-passes.db");
     std::string log = played(o);
@@ -69,8 +70,13 @@ TEST(CakeLevel, TheSamplePlaysBothPassesEndToEnd) {
     EXPECT_EQ(game::test::stepsDone(log, "level5"), steps) << log;
     EXPECT_NE(log.find("level5: TotalCoins 5\n"), std::string::npos) << "the finishing pass pays 5";
     EXPECT_NE(log.find("level5: grander done\nlevel5: TotalCoins 12\n"), std::string::npos) << log;
-    // Until the oven scene exists, its request is logged and the cake scene goes on.
-    EXPECT_NE(log.find("level5: open CakeMaking5\nscene not found: CakeMaking5"), std::string::npos) << log;
+    // The oven bakes the cake and sends it back for a second finishing pass.
+    size_t oven = log.find("level5: open CakeMaking5\nscene: CakeMaking5\n");
+    size_t back = log.find("CakeMakingManager4: good bake\nCakeMakingManager4: open level5\nscene: level5\n");
+    ASSERT_NE(oven, std::string::npos) << log;
+    ASSERT_NE(back, std::string::npos) << log;
+    EXPECT_LT(oven, back);
+    EXPECT_NE(log.find("level5: finishing pass", back), std::string::npos) << log;
 
     auto stored = rt::KeyStore::open(o.store);
     EXPECT_EQ(stored->readInt("TotalCoins", -1), 12);
