@@ -29,4 +29,8 @@ void markSpot(rt::SceneObject& spot, bool maskOn) {
     spot.requirePart<rt::HitArea>().setEnabled(false);
 }
 
+bool spotLive(const rt::SceneObject& spot) {
+    return spot.activeInTree() && spot.requirePart<rt::HitArea>().enabled();
+}
+
 } // namespace game

@@ -23,5 +23,8 @@ void setSpots(const std::vector<rt::Ref<rt::SceneObject>>& spots, SpotState stat
 void setSpots(const rt::SceneObject& group, SpotState state);
 // A touched spot: its mask to the step's target state and its hit area off, so it counts once.
 void markSpot(rt::SceneObject& spot, bool maskOn);
+// Still touchable. Contacts of one physics step are delivered even after a handler switched the
+// spot off, so a spot revealed or disarmed earlier in the step is not live and counts no more.
+bool spotLive(const rt::SceneObject& spot);
 
 } // namespace game

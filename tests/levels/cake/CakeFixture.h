@@ -13,8 +13,9 @@ namespace game::test {
 
 class Cake {
 public:
-    // "cakeBaked" as the store holds it when the scene opens; nothing is stored for nullopt.
-    explicit Cake(std::optional<int> cakeBaked = 8);
+    // "cakeBaked" as the store holds it when the scene opens; nothing is stored for nullopt. The
+    // scene is known under the name `as` only.
+    explicit Cake(std::optional<int> cakeBaked = 8, const std::string& as = "cake");
 
     rt::test::SceneFixture f;
     level5* c = nullptr;
@@ -30,6 +31,14 @@ public:
     void untilReady(const rt::SceneObject& tool);
     // A hold button made pressable at once, where its step shows it, skipping the steps before.
     void holdReadyNow(rt::SceneObject& button, rt::Vec3 where);
+
+    // The pass chosen and every routine of the controller stopped, so a test starts a step itself.
+    void quiet();
+    // n MaskPoint spots of the test's own, away from the scene: tag "mask", inactive, mask and hit
+    // area off.
+    level5::Objects spots(int n);
+    // Revealed spots of the array, counted by their mask.
+    int revealed(const level5::Objects& spots) const;
 
     // Presses the tool, moves it onto the target with one frame there, and lets go.
     void dropOn(rt::SceneObject& tool, const rt::SceneObject& target);

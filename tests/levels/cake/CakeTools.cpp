@@ -66,10 +66,10 @@ json tools() {
         {"grander", nullptr, true, true, 0, nullptr},
         {"bowl", nullptr, true, true, 0, nullptr},
         {"roller", nullptr, true, true, 0, nullptr},
-        {"glue", nullptr, true, true, 0, nullptr},
+        {"glue", nullptr, true, true, 1, nullptr},
         {"glitter", nullptr, true, false, 3, "glitterCollider"},
         {"knife", nullptr, true, true, 0, nullptr},
-        {"knife2", nullptr, true, false, 0, "knifeCollider"},
+        {"knife2", nullptr, true, false, 1, "knifeCollider"},
         {"cone", nullptr, true, false, 0, "coneCollider"},
         {"cake", "dummy", false, false, 0, nullptr},
     };
@@ -97,6 +97,8 @@ json tools() {
                 children.push_back(plain("layer" + std::to_string(i), 0, 0, {sprite()}));
         for (int i = 0; i < t.emitters; ++i) children.push_back(emitter("effect" + std::to_string(i)));
         if (std::string(t.name) == "bowl") children.push_back(emitter("steam"));
+        if (std::string(t.name) == "cake")
+            for (int i = 0; i < 3; ++i) children.push_back(plain("bite" + std::to_string(i), 0, 0));
         if (!children.empty()) o["children"] = children;
         out.push_back(o);
         x += 1.3;
@@ -129,11 +131,14 @@ json scene() {
     json objects = tools();
     items(objects, "pot", 3, 3, 2);
     items(objects, "band", 1, 2, 2);
-    auto children = [](const std::string& name, int n, bool hits) {
+    auto children = [](const std::string& name, int n, bool hits, bool sprites = false) {
         json list = json::array();
-        for (int i = 0; i < n; ++i)
-            list.push_back(
-                plain(name + std::to_string(i), 0, 0, hits ? json::array({hitBox(false)}) : json::array()));
+        for (int i = 0; i < n; ++i) {
+            json parts = json::array();
+            if (hits) parts.push_back(hitBox(false));
+            if (sprites) parts.push_back(sprite());
+            list.push_back(plain(name + std::to_string(i), 0, 0, parts));
+        }
         return list;
     };
     json machine = plain("machine", -13, -6, {hitBox(false)});
@@ -154,7 +159,7 @@ json scene() {
     shadowDec["children"] = children("dec", 3, false);
     objects.push_back(shadowDec);
     json bowlItems = plain("bowlItems", 0, -8);
-    bowlItems["children"] = children("item", 5, false);
+    bowlItems["children"] = children("item", 5, false, true);
     objects.push_back(bowlItems);
     objects.push_back(plain("arrow", 0, -7));
     json hand = plain("handIndi", 0, -7, {clips({"handIndiMachine", "handIndiBowl", "handIndiStove2"})});
@@ -175,6 +180,14 @@ json scene() {
         {"stove", "stove"},
         {"doughBtn", "doughBtn"},
         {"jug", "jug"},
+        {"powder", "powder"},
+        {"powder2", "powder2"},
+        {"milk", "milk"},
+        {"egg", "egg"},
+        {"sugar", "sugar"},
+        {"spoon", "spoon"},
+        {"grander", "grander"},
+        {"cakeEat", "cake"},
         {"bowl", "bowl"},
         {"roller", "roller"},
         {"doughcake", "doughCake"},

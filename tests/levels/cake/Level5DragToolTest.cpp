@@ -184,7 +184,7 @@ TEST(Level5DragTool, TheDecoratingToolsSetUpAndUndoTheirTargets) {
     EXPECT_FALSE(pulsing(cone)) << "the cone's pulse stays off";
 
     t.f.press(t.at("cake"));
-    EXPECT_EQ(t.f.logCount("level5.EatFun: not built yet"), 1);
+    EXPECT_EQ(t.f.logCount("level5: bite 0 done"), 1);
 }
 
 // After the controller is gone, a press, a release and a contact each log one line and go on.

@@ -27,9 +27,10 @@ TEST(Level5, TheStoredPhaseChoosesThePassHalfASecondIn) {
         EXPECT_EQ(s.f.logCount(std::string("level5: ") + k.pass), 1) << k.pass;
         EXPECT_EQ(s.stored("cakeBaked"), 8) << k.pass;
         EXPECT_EQ(s.c->bowl->activeSelf(), k.bowlShown) << k.pass;
-        // Each pass hands over to its first step.
-        EXPECT_EQ(s.f.logHas("level5.bowlcreamcome: not built yet"), !k.bowlShown) << k.pass;
         EXPECT_EQ(s.c->Instance().get(), s.c);
+        // Each pass hands over to its first step: the handle or the cream knife.
+        s.f.runSeconds(2.0);
+        EXPECT_TRUE(s.f.logHas(k.bowlShown ? "level5: handle ready" : "level5: knife2 ready")) << k.pass;
     }
 }
 

@@ -31,7 +31,8 @@ void expectRolledEnd(Cake& s) {
     EXPECT_FALSE(roller.requirePart<rt::HitBox>().enabled());
     EXPECT_FALSE(roller.requirePart<ScaleHelper2>().enabled());
     EXPECT_EQ(s.stored("TotalCoins"), 1);
-    EXPECT_EQ(s.f.logCount("level5.itemsPlaceBlinkCome: not built yet"), 1);
+    // The cutters come 1 s after the roller's end.
+    EXPECT_GE(s.runUntil([&] { return s.f.logHas("level5: cutter 0 ready"); }, 10), 0);
 }
 
 } // namespace

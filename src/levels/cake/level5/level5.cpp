@@ -3,6 +3,7 @@
 #include "levels/cake/level5/level5DragTool.h"
 #include "levels/common/Coins.h"
 #include "levels/common/HintHand.h"
+#include "levels/common/MaskSpots.h"
 #include "levels/common/ProgressBar.h"
 #include "levels/common/ProgressRules.h"
 #include "levels/common/SoundIcon.h"
@@ -15,6 +16,7 @@
 #include "platform/draw/SpriteView.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
 
@@ -141,6 +143,15 @@ void level5::completionEffect() {
     completion->play();
 }
 
+void level5::bounceLoop(rt::SceneObject& object) {
+    rt::shakeOffset(object, {{"x", 0.0f},
+                             {"y", 0.16f},
+                             {"easetype", rt::EaseCurve::outElastic},
+                             {"looptype", rt::LoopMode::loop},
+                             {"time", 0.4f},
+                             {"delay", 0.0f}});
+}
+
 void level5::hintClip(const std::string& clip) {
     hintAtHead(*handIndi, clip);
 }
@@ -148,6 +159,18 @@ void level5::hintClip(const std::string& clip) {
 void level5::hintBack() {
     handIndi->setActive(true);
     handIndi->requirePart<rt::ClipPlayer>().play();
+}
+
+bool level5::spotTouched(rt::SceneObject& spot, int n, bool barShown) {
+    ++MaskCounter;
+    markSpot(spot, true);
+    if (barShown) {
+        addSpotToBar(*statusSlider, fillValue, n);
+    } else {
+        fillValue += 1.0f / static_cast<float>(n);
+        statusSlider->setValue(fillValue);
+    }
+    return spotsDone(MaskCounter, n, SpotsNeeded::allButOne);
 }
 
 void level5::trace(const std::string& what) {

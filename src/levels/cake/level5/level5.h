@@ -218,29 +218,90 @@ public:
     rt::Routine doughCome2();
     void doughRub();
 
-    // The later stages: until they are built these say so in the log and change nothing.
+    // Cream coat and the knife path.
     rt::Routine bowlcreamcome();
+    void creamApply1(rt::SceneObject& collision);
+    rt::Routine creamDone();
+    rt::Routine knifeCome();
+    void knifeMoveFun();
+    rt::Routine knifeMove();
+
+    // Cutters and the tray.
     rt::Routine itemsPlaceBlinkCome();
+    rt::Routine itemsPlaceBlinkCome2();
     void itemPlaceFun();
     void itemPlaceFun2();
-    void glueMoveFun();
+    rt::Routine itemPlace();
+    rt::Routine itemPlace2();
+    rt::Routine cutShape();
+    rt::Routine tryGo();
+
+    // Glitter colours and glue.
+    rt::Routine glitterBlink1();
+    rt::Routine glitterBlink2();
+    rt::Routine glitterBlink3();
     void colorApply1(rt::SceneObject& collision);
     void colorApply2(rt::SceneObject& collision);
     void colorApply3(rt::SceneObject& collision);
+    rt::Routine colorDone();
+    rt::Routine glueCome();
+    void glueMoveFun();
+    rt::Routine glueMove();
+
+    // Batter, mixing and the oven.
+    rt::Routine powderCome();
     void powderPourFun();
-    void powderPourFun2();
+    rt::Routine powderPour();
+    rt::Routine milkCome();
     void milkPourFun();
+    rt::Routine milkPour();
+    rt::Routine eggCome();
     void eggCrackFun();
+    rt::Routine eggCrack();
+    rt::Routine sugarCome();
     void sugarPourFun();
-    void putDoughInBowl2Fun();
+    rt::Routine sugarPour();
+    rt::Routine spoonCome();
     void spoonRub();
+    rt::Routine granderCome();
     void granderRub();
-    void knifeMoveFun();
-    void creamApply1(rt::SceneObject& collision);
+    rt::Routine ovenSceneCome();
+    rt::Routine powderCome2();
+    void powderPourFun2();
+    rt::Routine powderPour2();
+    rt::Routine bowlCome2();
+    void putDoughInBowl2Fun();
+    rt::Routine putDoughInBowl2();
+
+    // Decoration.
+    rt::Routine decGridCome();
+    void decgridIn1();
+    void changeDec1();
+    void changeDec2();
+    void changeDec3();
+    void changeDec4();
+    void changeDec5();
+    void changeDec6();
+    void changeDec7();
+    void changeDec8();
+    void changeDec9();
+    rt::Routine coneCome();
+    rt::Routine coneCome2();
+    rt::Routine coneCome3();
     void coneDecApply1(rt::SceneObject& collision);
     void coneDecApply2(rt::SceneObject& collision);
     void coneDecApply3(rt::SceneObject& collision);
+    void tickPress1();
+    rt::Routine tickBtnPress1();
+
+    // Eating, the level's end and the bomb.
     void EatFun();
+    rt::Routine eatCake();
+    rt::Routine levelUpCal();
+    void levelUpCall();
+    void bombBlastFun();
+    rt::Routine bombBlast();
+    void retry();
 
     static void describe(rt::Schema& s);
 
@@ -249,6 +310,8 @@ private:
     void arm(rt::SceneObject& tool);
     void lock(rt::SceneObject& tool);
     void completionEffect();
+    // The looping vertical bounce of the bowl's contents and of the bomb.
+    static void bounceLoop(rt::SceneObject& object);
     void stoveCrossFade(float layer2, float layers01);
     // A hold button pressable again (the hold buttons have no pulse).
     void holdReady(rt::SceneObject& button);
@@ -258,7 +321,25 @@ private:
     // The hint back after a hold button's release: shown, playing the clip it had.
     void hintBack();
     void openSceneAndHidePanel(const std::string& scene);
-    void notBuiltYet(const char* member);
+    // A MaskPoint spot of n touched: counted, revealed and its share added to the fill (shown on
+    // the bar or not); true once all but one are revealed.
+    bool spotTouched(rt::SceneObject& spot, int n, bool barShown);
+
+    // The cutter or tray snap and what it leads to; rows of level5Cutters.cpp.
+    bool itemInHand(bool tray);
+    rt::Routine snapItem(bool tray);
+    rt::Routine armColor(int colour);
+    void colorSpot(int colour, rt::SceneObject& spot);
+    // Rows of level5Batter.cpp's tables.
+    rt::Routine toolArrives(int row);
+    rt::Routine pour(int row);
+    void mixRub(int row);
+    // Every piping's spots and design off.
+    void disarmPipings();
+    void choosePiping(int category);
+    rt::Routine armCone(int category);
+    void pipeSpot(int category, rt::SceneObject& spot);
+    void chooseSticker(int member);
     // One line per step in the log, so a run shows the chain.
     void trace(const std::string& what);
 };
