@@ -16,15 +16,18 @@ using namespace game;
 namespace {
 
 // A loader with its load panel and an inactive ad panel, in a scene of the given name, with a
-// stand-in "next" to open and, when asked, an AdManager.
+// stand-in "next" to open and, when asked, an AdManager. Without "next" the request fails and the
+// scene stays, so a test can still read its objects after the request.
 struct Loader {
     SceneFixture f;
     LoadSceneControl* loader = nullptr;
     AdPanelControl* panel = nullptr;
     SceneObject* loadPanel = nullptr;
 
-    explicit Loader(const std::string& scene, bool withAds = true, bool withPanel = true) : f(scene) {
-        f.runtime.loader().addSceneText("next", R"({"objects": []})");
+    explicit Loader(const std::string& scene, bool withAds = true, bool withPanel = true,
+                    bool withNext = true)
+        : f(scene) {
+        if (withNext) f.runtime.loader().addSceneText("next", R"({"objects": []})");
         f.runtime.loader().addSceneText("other", R"({"objects": []})");
         if (withAds) f.object("Ads").with<AdManager>();
         loader = &*f.object("Loader").with<LoadSceneControl>();
@@ -41,6 +44,8 @@ struct Loader {
         f.run(1);
     }
     const std::string& requested() { return f.runtime.lastSceneRequest(); }
+    // Asked for "next" while it is not there: the scene stays.
+    bool askedForMissingNext() const { return f.logHas("scene not found: next"); }
 };
 
 } // namespace
@@ -54,12 +59,12 @@ TEST(Loader, WithoutAnAdPanelOpensAfterItsDelayAndWithDelayZeroOnTheNextFrame) {
     l.f.run(1);
     EXPECT_EQ(l.requested(), "next");
 
-    Loader later("Shop", true, false);
+    Loader later("Shop", true, false, false);
     later.loader->LoadScene("next");
     later.f.runSeconds(0.45);
-    EXPECT_EQ(later.requested(), "");
+    EXPECT_FALSE(later.askedForMissingNext());
     later.f.runSeconds(0.1);
-    EXPECT_EQ(later.requested(), "next");
+    EXPECT_TRUE(later.askedForMissingNext());
     EXPECT_FALSE(later.loadPanel->activeSelf());
 }
 
@@ -100,13 +105,13 @@ TEST(Loader, WithNobodyToCallBackItHidesItsPanelAndOpensAfterItsDelay) {
     for (const Row& row : {Row{"Shop", false, "Loader LoadSceneControl: no AdManager in this scene"},
                            Row{"Load", true, "Loader LoadSceneControl: no ad hand-off in \"Load\""}}) {
         SCOPED_TRACE(row.scene);
-        Loader l(row.scene, row.withAds);
+        Loader l(row.scene, row.withAds, true, false);
         l.loader->LoadScene("next");
         EXPECT_EQ(l.f.logCount(row.line), 1);
         EXPECT_FALSE(l.f.logHas("Interstetial"));
         EXPECT_FALSE(l.loadPanel->activeSelf());
         l.f.runSeconds(0.55);
-        EXPECT_EQ(l.requested(), "next");
+        EXPECT_TRUE(l.askedForMissingNext());
         EXPECT_FALSE(l.panel->object().activeSelf());
     }
 }
@@ -124,7 +129,7 @@ TEST(Loader, TheCallBackFindsNoLoaderOnceItsSceneHasEnded) {
 }
 
 TEST(Loader, WithAdsItStopsTakingTouchesAtOnceAndGoesOffOnceTheSceneIsAskedFor) {
-    Loader l("Shop", true, false);
+    Loader l("Shop", true, false, false);
     l.loader->LoadSceneWithAds("next");
     UiGroup& group = l.loader->object().requirePart<UiGroup>();
     EXPECT_FALSE(group.interactable());
@@ -132,7 +137,7 @@ TEST(Loader, WithAdsItStopsTakingTouchesAtOnceAndGoesOffOnceTheSceneIsAskedFor) 
     l.f.runSeconds(0.45);
     EXPECT_TRUE(l.loader->object().activeSelf());
     l.f.runSeconds(0.1);
-    EXPECT_EQ(l.requested(), "next");
+    EXPECT_TRUE(l.askedForMissingNext());
     EXPECT_FALSE(l.loader->object().activeSelf());
     EXPECT_EQ(group.alpha(), 1.f);
 }
