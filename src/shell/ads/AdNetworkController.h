@@ -82,6 +82,11 @@ private:
     void watch(rt::AdBanner& banner);
     // The line of a callback (with its detail), then the bound event it invokes.
     void report(AdFormat format, AdCallback callback, const std::string& detail = "");
+    // A full-screen ad of ours was asked to show: the next return to the foreground is the end of
+    // that ad, not the player coming back, so it brings no app-open ad.
+    void showingOwnAd() { ownAdShowing_ = true; }
+    bool ownAdShowing_ = false;
+
     template <class T>
     rt::AdLoadCallback<T> onLoaded(AdFormat format, std::shared_ptr<T> AdNetworkController::*slot);
 };

@@ -1,5 +1,7 @@
 // The full-screen formats of the ad network controller: interstitial, rewarded, rewarded
 // interstitial and app-open ads, their load results and their events.
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "shell/ads/AdHandOver.h"
@@ -49,6 +51,7 @@ void AdNetworkController::watch(rt::AdFullScreen& ad, AdFormat format) {
     ad.impression.add(plain(AdCallback::Impression));
     ad.clicked.add(plain(AdCallback::Clicked));
     ad.failedToShow.add(handOver(this, [format](C& c, const rt::AdError& e) {
+        c.ownAdShowing_ = false;
         c.report(format, AdCallback::FailedToShow, e.message);
     }));
     ad.paid.add(
@@ -64,6 +67,7 @@ void AdNetworkController::RequestAndLoadInterstitialAd() {
 
 void AdNetworkController::ShowInterstitialAd() {
     if (interstitialAd && interstitialAd->canShow()) {
+        showingOwnAd();
         interstitialAd->show();
         PrintStatus("Interstitial ad is shown");
     } else {
@@ -89,6 +93,7 @@ void AdNetworkController::ShowRewardedAd() {
         PrintStatus("Rewarded ad is not ready yet.");
         return;
     }
+    showingOwnAd();
     rewardedAd->show(handOver(this, [](AdNetworkController& c, const rt::AdReward& reward) {
         c.PrintStatus("Rewarded ad granted a reward: " + rt::toText(reward.amount));
     }));
@@ -106,6 +111,7 @@ void AdNetworkController::ShowRewardedInterstitialAd() {
         PrintStatus("Rewarded Interstitial ad is not ready yet.");
         return;
     }
+    showingOwnAd();
     rewardedInterstitialAd->show(handOver(this, [](AdNetworkController& c, const rt::AdReward& reward) {
         c.PrintStatus("Rewarded interstitial granded a reward: " + rt::toText(reward.amount));
     }));
@@ -124,6 +130,7 @@ void AdNetworkController::RequestAndLoadAppOpenAd() {
 
 void AdNetworkController::ShowAppOpenAd() {
     if (!IsAppOpenAdAvailable()) return;
+    showingOwnAd();
     appOpenAd->show();
     RequestAndLoadAppOpenAd();
 }
@@ -140,7 +147,9 @@ bool AdNetworkController::IsAppOpenAdAvailable() const {
 
 void AdNetworkController::OnAppStateChanged(rt::AppState state) {
     PrintStatus(std::string("App State is ") + rt::appStateName(state));
-    if (state == rt::AppState::Foreground) ShowAppOpenAd();
+    if (state != rt::AppState::Foreground) return;
+    if (std::exchange(ownAdShowing_, false)) return;
+    ShowAppOpenAd();
 }
 
 } // namespace game
