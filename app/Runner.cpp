@@ -1,9 +1,11 @@
 #include "Runner.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "InputScript.h"
@@ -14,6 +16,7 @@
 #include "platform/device/DesktopOpener.h"
 #include "platform/device/Device.h"
 #include "platform/draw/ScreenService.h"
+#include "platform/net/CurlTransport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/KeyStore.h"
@@ -21,6 +24,13 @@
 namespace runner {
 
 namespace {
+
+// Frames run as fast as they can, downloads on the wall clock: a frame that leaves a download in
+// flight waits a moment, so that a fetch ends within a few frames of game time, as on a device.
+void letDownloadsMove() {
+    auto* curl = dynamic_cast<rt::CurlTransport*>(&rt::webTransport());
+    if (curl && curl->running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
 
 bool toNumber(const std::string& s, double& out) {
     try {
@@ -297,6 +307,7 @@ int run(const Options& options, std::ostream& out, InputFeed& feed, const RunObs
     while (done < frames) {
         player.feed(done * dt);
         runtime.step(dt);
+        letDownloadsMove();
         ++done;
         if (observer) observer(runtime, done, false);
         if (!player.afterFrame(done * dt)) {

@@ -50,7 +50,9 @@
 #include "levels/spa/PictureManager/PictureManager.h"
 #include "platform/reflect/Registry.h"
 #include "shell/ads/AdManager.h"
+#include "shell/ads/AdNetworkController.h"
 #include "shell/ads/AdPanelControl.h"
+#include "shell/ads/AdsXMLLoader.h"
 #include "shell/ads/RewardAdScript.h"
 #include "shell/behaviours/ArrowAnimate.h"
 #include "shell/behaviours/CustomButton.h"
@@ -68,6 +70,8 @@
 #include "shell/helpers/CommonManager.h"
 #include "shell/hub/selection1.h"
 #include "shell/hub/selectionDrag.h"
+#include "shell/promo/MoreGameControl.h"
+#include "shell/promo/XMLLoader.h"
 #include "shell/screens/LoadControl.h"
 #include "shell/screens/LoadSceneControl.h"
 #include "shell/screens/MainController.h"
@@ -112,6 +116,11 @@ void registerGameClasses() {
     r.add<RewardAdScript>("RewardAdScript");
     r.add<selection1>("selection1");
     r.add<selectionDrag>("selectionDrag");
+    // Shell: network ads, the big-ad feed and the more-games feed and panel.
+    r.add<AdNetworkController>("AdNetworkController");
+    r.add<AdsXMLLoader>("AdsXMLLoader");
+    r.add<XMLLoader>("XMLLoader");
+    r.add<MoreGameControl>("MoreGameControl");
     // Hair salon.
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");

@@ -50,6 +50,14 @@ TEST(MainRoad, FromTheSplashThroughTheTitleAndTheHubIntoTheHairSalonAndBothBraid
     EXPECT_EQ(linesStarting(r.log, "scene: "),
               (std::vector<std::string>{"scene: menu", "scene: selection1", "scene: level1", "scene: level2",
                                         "scene: level3"}));
+    // The splash starts the ad network: a banner and an interstitial, both filled by the simulation.
+    EXPECT_EQ(r.log.rfind("From Awake ad\nInitialization complete.\nRequesting Banner ad.\n"
+                          "Requesting Interstitial ad.\nBanner ad loaded.\n"
+                          "Banner ad received a paid event. (currency: USD, value: 1000\n"
+                          "Interstitial ad loaded.\nscene: menu\n",
+                          0),
+              0u)
+        << r.log;
     EXPECT_EQ(game::test::stepsDone(r.log, "level1"), kLevel1Steps) << r.log;
     EXPECT_NE(r.log.find("\ngirlSelected=0\npicSelected="), std::string::npos) << r.log;
     EXPECT_NE(r.log.find("level1: open level2"), std::string::npos) << r.log;

@@ -2,8 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/SceneScript.h"
 #include "platform/codec/TextureImage.h"
+#include "platform/core/SceneScript.h"
+#include "platform/draw/SpriteAsset.h"
 #include "platform/ui/UiImage.h"
 
 namespace rt {
@@ -29,8 +30,14 @@ public:
     void CloseAndLoadScene();
     void ShowAdGame();
     void ShowAdBG();
+    // The big-ad feed's picture: shown, stored as Base64 JPEG text, and given to every "iconAd"
+    // object when the picture itself is one.
+    void LoadGameSpr(rt::SpritePtr spr);
 
     static void describe(rt::Schema& s);
+
+private:
+    void storePicture(const rt::SpritePtr& spr);
 };
 
 } // namespace game
