@@ -72,10 +72,18 @@
 #include "shell/hub/selectionDrag.h"
 #include "shell/promo/MoreGameControl.h"
 #include "shell/promo/XMLLoader.h"
+#include "shell/screens/ExitPanel.h"
+#include "shell/screens/HomeManager.h"
 #include "shell/screens/LoadControl.h"
 #include "shell/screens/LoadSceneControl.h"
 #include "shell/screens/MainController.h"
+#include "shell/screens/MenuManager.h"
+#include "shell/screens/PanelControl.h"
+#include "shell/screens/PanelHandler.h"
+#include "shell/screens/RateUsControl.h"
 #include "shell/screens/SwitchSceneCS.h"
+#include "shell/screens/UIManager.h"
+#include "shell/screens/menuUI.h"
 #include "shell/sound/AudioManager.h"
 #include "shell/sound/SettingsManager.h"
 #include "shell/sound/SoundManager.h"
@@ -106,7 +114,7 @@ void registerGameClasses() {
     r.add<Pulsate>("Pulsate");
     r.add<Rotate>("Rotate");
     r.add<ScaleHelper>("ScaleHelper");
-    // Shell: splash, title and loaders; the in-house ad hand-off and the reward unlock; the hub.
+    // Shell: splash, title and loaders; the in-house ad hand-off and the reward unlock.
     r.add<LoadControl>("LoadControl");
     r.add<MainController>("MainController");
     r.add<LoadSceneControl>("LoadSceneControl");
@@ -114,6 +122,16 @@ void registerGameClasses() {
     r.add<AdManager>("AdManager");
     r.add<AdPanelControl>("AdPanelControl");
     r.add<RewardAdScript>("RewardAdScript");
+    // Shell: home and level menus, older menus, panels, the rating link and the exit panel.
+    r.add<HomeManager>("HomeManager");
+    r.add<MenuManager>("MenuManager");
+    r.add<UIManager>("UIManager");
+    r.add<menuUI>("menuUI");
+    r.add<PanelHandler>("PanelHandler");
+    r.add<PanelControl>("PanelControl");
+    r.add<RateUsControl>("RateUsControl");
+    r.add<ExitPanel>("ExitPanel");
+    // Shell: the hub.
     r.add<selection1>("selection1");
     r.add<selectionDrag>("selectionDrag");
     // Shell: network ads, the big-ad feed and the more-games feed and panel.

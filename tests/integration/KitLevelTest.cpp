@@ -5,23 +5,16 @@
 
 #include "PlatformFeed.h"
 #include "Runner.h"
+#include "SampleRun.h"
 #include "platform/store/KeyStore.h"
 #include "support/TempPath.h"
 
 using namespace runner;
+using runner::test::inOrder;
 
 namespace {
 
 const std::string kScenes = std::string(GAME_SOURCE_DIR) + "/scenes";
-
-// True when the log holds these lines in this order (others may come between).
-bool inOrder(const std::string& log, const std::vector<std::string>& wanted) {
-    std::istringstream in(log);
-    size_t next = 0;
-    for (std::string line; next < wanted.size() && std::getline(in, line);)
-        if (line == wanted[next]) ++next;
-    return next == wanted.size();
-}
 
 } // namespace
 

@@ -14,24 +14,6 @@ using namespace runner::test;
 
 namespace {
 
-struct Played {
-    int status = -1;
-    std::string log;
-    std::unique_ptr<rt::KeyStore> store;
-};
-
-Played play(const std::string& open, const std::string& script, double seconds,
-            const std::string& storeName) {
-    Options o = sampleRun(open, script, seconds, storeName);
-    PlatformFeed feed;
-    std::ostringstream out;
-    Played r;
-    r.status = run(o, out, feed);
-    r.log = out.str();
-    r.store = rt::KeyStore::open(o.store);
-    return r;
-}
-
 std::vector<std::string> linesStarting(const std::string& log, const std::string& prefix) {
     std::vector<std::string> out;
     std::istringstream in(log);
@@ -43,7 +25,7 @@ std::vector<std::string> linesStarting(const std::string& log, const std::string
 } // namespace
 
 TEST(MainRoad, FromTheSplashThroughTheTitleAndTheHubIntoTheHairSalonAndBothBraidSalons) {
-    Played r = play("Load", "main-road.input", 190, "main-road.db");
+    Played r = playSample("Load", "main-road.input", 190, "main-road.db");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(r.log.find("fault:"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("input:"), std::string::npos) << r.log;
@@ -70,12 +52,12 @@ TEST(MainRoad, FromTheSplashThroughTheTitleAndTheHubIntoTheHairSalonAndBothBraid
     // 20 in the hair salon, 3 in each braid salon.
     EXPECT_EQ(r.store->readInt("TotalCoins", -1), 26);
 
-    Played again = play("Load", "main-road.input", 190, "main-road-2.db");
+    Played again = playSample("Load", "main-road.input", 190, "main-road-2.db");
     EXPECT_EQ(again.log, r.log);
 }
 
 TEST(MainRoad, TheRoomKeepsItsBedAndALockedGirlAnswersAfterHerUnlock) {
-    Played r = play("selection1", "selection1-room.input", 8, "hub-room.db");
+    Played r = playSample("selection1", "selection1-room.input", 8, "hub-room.db");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(r.log.find("fault:"), std::string::npos) << r.log;
     EXPECT_EQ(r.store->readInt("bedNumber", -1), 1);

@@ -137,7 +137,7 @@ namespace {
 
 template <class Station> struct Stove : KitFixture {
     Stove() {
-        c = &marker("station", {}).with<Station>().part();
+        c = &marker("station", {}).template with<Station>().part();
         c->hand = &marker("hand", {}).object();
         c->arrow = &marker("arrow", {}).object();
         c->runObj = &ui("ghost", {}).object();

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Parse.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScenePart.h"
 
 namespace game {
 
@@ -29,6 +30,17 @@ std::optional<int> indexBelow(const rt::SceneObject& object, std::initializer_li
         rt::logLine(object.path() + ": name \"" + object.name + "\" is no " + std::string(what) +
                     " index here");
     return index;
+}
+
+bool hasEntries(const rt::ScenePart& reader, std::string_view what, long long i,
+                std::initializer_list<std::pair<std::string_view, std::size_t>> arrays) {
+    for (const auto& [name, size] : arrays) {
+        if (i >= 0 && static_cast<std::size_t>(i) < size) continue;
+        rt::logLine(reader.describeForFault() + ": " + std::string(what) + " " + std::to_string(i) +
+                    " has no entry in " + std::string(name));
+        return false;
+    }
+    return true;
 }
 
 } // namespace game

@@ -1,13 +1,16 @@
 #pragma once
-// Objects that carry an index as their name ("0", "12"): read strictly, never guessed.
+// Objects that carry an index as their name ("0", "12"): read strictly, never guessed. And plain
+// indexes checked against the arrays they will index.
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace rt {
 class SceneObject;
-}
+class ScenePart;
+} // namespace rt
 
 namespace game {
 
@@ -22,5 +25,10 @@ std::optional<int> indexWithin(std::string_view name, std::initializer_list<std:
 // index the name should have been.
 std::optional<int> indexBelow(const rt::SceneObject& object, std::initializer_list<std::size_t> bounds,
                               std::string_view what);
+
+// True when index i (any int) has an entry in every array named; otherwise one log line for the
+// reader, "<what> <i> has no entry in <array>", naming the first array that lacks it.
+bool hasEntries(const rt::ScenePart& reader, std::string_view what, long long i,
+                std::initializer_list<std::pair<std::string_view, std::size_t>> arrays);
 
 } // namespace game

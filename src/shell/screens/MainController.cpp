@@ -1,13 +1,12 @@
 #include "shell/screens/MainController.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Settings.h"
-#include "platform/device/Device.h"
 #include "platform/reflect/Schema.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
+#include "shell/helpers/AppLinks.h"
 #include "shell/helpers/SceneInstance.h"
 #include "shell/helpers/SoundIcon.h"
 #include "shell/sound/SoundManager.h"
@@ -49,11 +48,11 @@ rt::Routine MainController::goToSelection() {
 }
 
 void MainController::RateUs() {
-    rt::openLink(rt::Settings::current().getString("storeDetailsPrefix") + rt::appIdentifier());
+    openAppPage("storeDetailsPrefix");
 }
 
 void MainController::MoreGame() {
-    rt::openLink(rt::Settings::current().getString("storePage"));
+    openSettingLink("storePage");
 }
 
 void MainController::SoundSwitch() {
