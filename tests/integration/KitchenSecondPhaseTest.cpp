@@ -21,22 +21,59 @@ std::vector<std::string> chain(const std::string& log) {
     return out;
 }
 
-const std::vector<std::string> kChain{
-    "glitterApply1 done", "glitterApply2 done", "placeDough done", "glitterApply3 done", "placeDough2 done",
-    "fruitCollider done", "fruitCollider done", "Waitt done", "MilkCollider done", "colorCollider done",
-    "AfterColor done", "AfterBlender done", "RedBowlCollider2 done", "FridgeCollider done",
-    "FridgeCollider done", "AfterFridge done", "fridgeWait done", "shakeOn done", "ExtraPillarCollider done",
-    "doughwaitt done", "showDogh done", "shapedoughCollider done", "cutterRub done", "cutterDone2 done",
-    "showColor done", "applyShape done", "Mwait done", "wait4 done", "AfterPOp done", "we34 done",
-    "ballCollider done", "ApplyBall done", "ballwait done", "startDecoration done", "decoWait done",
-    "decoWait2 done", "decoWait3 done", "decoWait4 done", "decoWait5 done", "changeDeco6 done",
-    "GenerateDeco done", "GenerateDeco done", "DecoDone done", "eatCake done", "eatCake done", "eatCake done",
-    "levelUpCall done"};
+const std::vector<std::string> kChain{"glitterApply1 done",
+                                      "glitterApply2 done",
+                                      "placeDough done",
+                                      "glitterApply3 done",
+                                      "placeDough2 done",
+                                      "fruitCollider done",
+                                      "fruitCollider done",
+                                      "Waitt done",
+                                      "MilkCollider done",
+                                      "colorCollider done",
+                                      "AfterColor done",
+                                      "AfterBlender done",
+                                      "RedBowlCollider2 done",
+                                      "FridgeCollider done",
+                                      "FridgeCollider done",
+                                      "AfterFridge done",
+                                      "fridgeWait done",
+                                      "shakeOn done",
+                                      "ExtraPillarCollider done",
+                                      "doughwaitt done",
+                                      "showDogh done",
+                                      "shapedoughCollider done",
+                                      "cutterRub done",
+                                      "cutterDone2 done",
+                                      "showColor done",
+                                      "applyShape done",
+                                      "Mwait done",
+                                      "wait4 done",
+                                      "AfterPOp done",
+                                      "we34 done",
+                                      "ballCollider done",
+                                      "ApplyBall done",
+                                      "ballwait done",
+                                      "startDecoration done",
+                                      "decoWait done",
+                                      "decoWait2 done",
+                                      "decoWait3 done",
+                                      "decoWait4 done",
+                                      "decoWait5 done",
+                                      "changeDeco6 done",
+                                      "GenerateDeco done",
+                                      "GenerateDeco done",
+                                      "DecoDone done",
+                                      "eatCake done",
+                                      "eatCake done",
+                                      "eatCake done",
+                                      "levelUpCall done"};
 
 } // namespace
 
 TEST(KitchenSecondPhase, Level3PlaysFromTheLayersToTheLevelUpPanel) {
-    Options o = test::sampleRun("level3", "kitchen/level3-second-phase.input", 175, "kitchen-second-phase.db");
+    Options o =
+        test::sampleRun("level3", "kitchen/level3-second-phase.input", 175, "kitchen-second-phase.db");
     o.scenes += "/kitchen";
     o.presets.push_back({"Level3Cake", true, 1, ""});
     PlatformFeed feed;

@@ -24,7 +24,8 @@ rt::SceneObject& jug(Kitchen& k) {
 }
 
 bool yellow(Kitchen& k, int fruitIndex, int arrow) {
-    return fruit(k, fruitIndex).child(1).child(arrow).requirePart<rt::SpriteView>().sprite() == k.c->yellowArrow;
+    return fruit(k, fruitIndex).child(1).child(arrow).requirePart<rt::SpriteView>().sprite() ==
+           k.c->yellowArrow;
 }
 
 // The first fruit in and the knife held over its zone.
