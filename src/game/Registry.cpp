@@ -33,6 +33,7 @@
 #include "levels/kitchen/Level3N/Drage3.h"
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
+#include "levels/kitchen/Level3N/decoPrefabe.h"
 #include "levels/kitchen/Level4N/Level4N.h"
 #include "levels/makeup/DressUpManager/Drag3.h"
 #include "levels/makeup/DressUpManager/DressUpManager.h"
@@ -157,6 +158,7 @@ void registerGameClasses() {
     r.add<SoundManager23>("SoundManager23");
     r.add<Level3N>("Level3N");
     r.add<Drage3>("Drage3");
+    r.add<decoPrefabe>("decoPrefabe");
     r.add<Level4N>("Level4N");
     r.add<CakeMakingManager4>("CakeMakingManager4");
     r.add<CakeMakingDrag4>("CakeMakingDrag4");

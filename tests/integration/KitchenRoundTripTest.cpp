@@ -42,7 +42,7 @@ TEST(KitchenRoundTrip, EachKitchenGoesToItsOvenAndComesBackForItsSecondPhase) {
          "Level3Cake",
          {"CakeMakingManager4: good bake", "CakeMakingManager4: open level3", "Level3N: second phase",
           "Level3N: glitterApply1 done", "Level3N: glitterApply2 done", "Level3N: placeDough done",
-          "Level3N: glitterApply3 done", "Level3N: placeDough2 done", "Level3N.fruitWait: not built yet"}},
+          "Level3N: glitterApply3 done", "Level3N: placeDough2 done"}},
         {"level4",
          "Level2Cake",
          {"CakeMakingManager4: burnt", "CakeMakingManager4: good bake", "CakeMakingManager4: open level4",

@@ -117,7 +117,6 @@ TEST(Layers, TheDroppedLayersStayOnTheBaseLockedAt35And36) {
     EXPECT_EQ(third.parent(), &base);
     EXPECT_TRUE(k.locked(third));
     EXPECT_EQ(third.requirePart<rt::SpriteView>().sortingOrder(), 36);
-    EXPECT_TRUE(k.f.logHas("Level3N.fruitWait: not built yet"));
     k.f.runSeconds(0.6);
     EXPECT_EQ(second.localPosition(), (rt::Vec3{0, 1.12f, 0}));
     EXPECT_EQ(third.localPosition(), (rt::Vec3{0, 2.3f, 0}));

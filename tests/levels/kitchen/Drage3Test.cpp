@@ -4,9 +4,11 @@
 #include "game/Registry.h"
 #include "platform/audio/EffectEmitter.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/draw/SpriteView.h"
 #include "platform/physics/HitBox.h"
 #include "platform/physics/PhysicsBody2D.h"
 #include "platform/scene/SceneLoader.h"
+#include "shell/behaviours/HeartBeatAnimationEffect.h"
 
 using namespace game;
 using namespace game::test;
@@ -73,12 +75,14 @@ TEST(Drage3Item, EveryMatchingRowFiresOnBothSides) {
     item(k, "bowl", {-6, 4, 0});
     item(k, "eyeshadow", {-6, 4, 0}, "CombMask");
     // One item that matches two rows: by the other's name and by its tag.
-    item(k, "fruit", {6, 4, 0}, "dummy4");
-    target(k, "MachineJug", {6, 4, 0}, "hairColor13");
+    rt::SceneObject& fruit = item(k, "fruit", {6, 4, 0}, "dummy4");
+    fruit.addPart<HeartBeatAnimationEffect>();
+    fruit.addPart<rt::SpriteView>();
+    rt::SceneObject& jug = target(k, "MachineJug", {6, 4, 0}, "hairColor13");
     k.f.run(2);
     EXPECT_EQ(k.f.logCount("Level3N.M2Touch: not built yet"), 1);
     EXPECT_EQ(k.f.logCount("Level3N.fruitCollider23: not built yet"), 1);
-    EXPECT_EQ(k.f.logCount("Level3N.fruitIn: not built yet"), 1);
+    EXPECT_EQ(fruit.parent(), &jug);
     EXPECT_EQ(k.f.logCount("Level3N.fruitIn2: not built yet"), 1);
 }
 
@@ -90,7 +94,7 @@ TEST(Drage3Item, TheKnifeCutsTheIceCreamFruitOnlyInLevel5) {
         k.f.run(1);
         const bool five = std::string(scene) == "level5";
         EXPECT_EQ(k.f.logHas("Level3N.fruitCollider2: not built yet"), five) << scene;
-        EXPECT_EQ(k.f.logHas("Level3N.fruitCollider: not built yet"), !five) << scene;
+        EXPECT_EQ(k.c->statusSlider->value(), five ? 0 : 0.004f) << scene;
     }
 }
 

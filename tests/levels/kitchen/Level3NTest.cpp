@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Registry.h"
+#include "KitchenCore.h"
 #include "levels/kitchen/Level3N/Level3N.h"
 #include "levels/kitchen/Level3N/SoundManager23.h"
 #include "platform/anim/ClipPlayer.h"
@@ -13,52 +13,7 @@
 #include "support/SceneFixture.h"
 
 using namespace game;
-
-namespace {
-
-// A controller in an empty scene of the given name, with what its core needs and fresh objects
-// for every other reference.
-struct Core {
-    rt::test::SceneFixture f;
-    Level3N* c = nullptr;
-    SoundManager23* sounds = nullptr;
-
-    explicit Core(const std::string& scene, std::initializer_list<std::pair<const char*, int>> keys = {}) {
-        registerGameClasses();
-        f.runtime.loader().addSceneText(scene, R"({"objects": []})");
-        f.runtime.loadSceneNow(scene);
-        for (auto [key, value] : keys) f.runtime.keyStore().writeInt(key, value);
-        auto bar = f.object("statusSlider");
-        for (int i = 0; i < 5; ++i) f.object("part", &bar.object());
-        f.object("star", &bar->child(3))->setActive(false);
-        f.object("star", &bar->child(4))->setActive(false);
-        auto dialogue = f.object("Dialogue");
-        for (int i = 0; i < 8; ++i) f.object("praise", &dialogue.object())->setActive(false);
-        dialogue->setActive(false);
-        auto jugGroup = f.object("jugGroup");
-        auto jug = f.object("jugg", &jugGroup.object());
-        auto burst = f.object("burst");
-        auto controller = f.object("controller");
-        c = &controller.with<Level3N>().part();
-        c->statusSlider = &bar.with<rt::UiSlider>().part();
-        c->Dialogue = &dialogue.object();
-        c->MachineJug = &jug.object();
-        c->fullEffect = {&burst.with<rt::EffectEmitter>().part()};
-        c->shapeDough = &f.object("shapeDough").with<rt::ClipPlayer>().object();
-        c->roller = &f.object("roller").with<rt::HitBox>().with<ScaleHelper2>().object();
-        f.fillRefs(*c);
-        sounds = &f.object("sounds").with<SoundManager23>().part();
-        sounds->SpeakingSoundClips = {rt::makeSoundClip("a", 1), rt::makeSoundClip("b", 1)};
-        f.fillRefs(*sounds);
-    }
-    bool praiseShown() {
-        for (rt::SceneObject* child : c->Dialogue->children())
-            if (child->activeSelf()) return true;
-        return false;
-    }
-};
-
-} // namespace
+using namespace game::test;
 
 TEST(Level3NCore, TheBeginChoosesThePhaseByTheSceneAndItsKey) {
     struct Case {

@@ -1,6 +1,7 @@
 #pragma once
 // The helper behaviours that kitchen steps switch on and off.
 #include "platform/core/SceneObject.h"
+#include "shell/behaviours/HeartBeatAnimationEffect.h"
 #include "shell/behaviours/RotateHelper.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/behaviours/ShakePosition.h"
@@ -15,6 +16,11 @@ inline void wobble(rt::SceneObject& machine, bool on) {
 // The pulse that shows an item is ready.
 inline void pulse(rt::SceneObject& object, bool on) {
     object.requirePart<ScaleHelper2>().setEnabled(on);
+}
+
+// The beat of a piece or shape waiting to be dropped.
+inline void heartbeat(rt::SceneObject& object, bool on) {
+    object.requirePart<HeartBeatAnimationEffect>().setEnabled(on);
 }
 
 // The jiggle of an ingredient waiting to be poured.

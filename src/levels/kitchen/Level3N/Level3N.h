@@ -327,44 +327,86 @@ public:
     void placeDough(rt::SceneObject& obj, rt::SceneObject& collision);
     void placeDough2(rt::SceneObject& obj, rt::SceneObject& collision);
 
-    // Steps of the later kitchen stages: until they are built each says so in the log and
-    // changes nothing.
+    // Fruit, juice jug, colour and blender.
     rt::Routine fruitWait();
-    void makeIceCream();
+    void ShowFruit();
+    void fruitCollider(rt::SceneObject& obj, rt::SceneObject& collision);
+    void showMachine();
+    void fruitIn(rt::SceneObject& obj, rt::SceneObject& collision);
+    rt::Routine Waitt(ObjectRef obj, ObjectRef collision);
+    void MilkCollider(rt::SceneObject& obj, rt::SceneObject& collision);
+    void colorCollider(rt::SceneObject& obj);
+    void AfterColor();
+    rt::Routine wait2();
+    void RedBowlCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
+    rt::Routine wait3();
+
+    // Fridge, pillars, roller, cutter, paint, shape and pop machine.
+    void startFridgeWorking();
+    void FridgeCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     rt::Routine fridgeWait();
     void AfterPallet2();
+    rt::Routine pillarwait();
+    void ExtraPillarCollider(rt::SceneObject& obj, rt::SceneObject& collision);
+    rt::Routine doughwaitt();
+    void shapedoughCollider(rt::SceneObject& obj, rt::SceneObject& collision);
+    void cutterRub(rt::SceneObject& collision);
+    rt::Routine cutterDone2();
+    void showColor(rt::SceneObject& obj, rt::SceneObject& collision);
+    rt::Routine wait5();
+    void colorDone2();
+    void applyShape(rt::SceneObject& obj, rt::SceneObject& collision);
+    rt::Routine Mwait(ObjectRef obj);
+    void popMCollider(rt::SceneObject& obj, rt::SceneObject& collison);
+    rt::Routine wait4();
     rt::Routine we34();
-    void changeDoughImage(rt::SceneObject& item);
-    void GenerateDeco(rt::Vec3 pos);
-    void EatFun();
-    void applySample(rt::SceneObject& obj, rt::SceneObject& collision);
+
+    // The sweet ball.
+    void ballCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void ApplyBall(rt::SceneObject& obj, rt::SceneObject& collision);
+    rt::Routine ballwait();
+
+    // Decoration, stickers, eating and the level-up panel.
+    void startDecoration();
+    void showDecoGrids();
+    void changeDeco1();
+    void changeDeco2();
+    void changeDeco3();
+    void changeDeco4();
+    void changeDeco5();
+    void changeDeco6();
+    rt::Routine decoWait(ObjectRef obj2);
+    rt::Routine decoWait2(ObjectRef obj2);
+    rt::Routine decoWait3(ObjectRef obj2);
+    rt::Routine decoWait4(ObjectRef obj2);
+    rt::Routine decoWait5(ObjectRef obj2);
+    rt::Routine tapWait();
+    void GenerateDeco(rt::Vec3 pos);
+    void DecoDone();
+    void EatFun();
+    rt::Routine eatCake();
+    rt::Routine levelUpCal();
+    void levelUpCall();
+
+    // Steps of the other kitchen stages: until they are built each says so in the log and
+    // changes nothing.
+    void makeIceCream();
+    rt::Routine wwait();
+    void changeDoughImage(rt::SceneObject& item);
+    void applySample(rt::SceneObject& obj, rt::SceneObject& collision);
     void placeDough23(rt::SceneObject& obj, rt::SceneObject& collision);
     void glitterApplyColor(rt::SceneObject& obj, rt::SceneObject& collision);
     void sampleTouch(rt::SceneObject& obj, rt::SceneObject& collision);
     void sandTouch(rt::SceneObject& obj, rt::SceneObject& collision);
-    void ExtraPillarCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void applyEyeShadow(rt::SceneObject& obj, rt::SceneObject& collision);
     void M2Touch(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitCollider23(rt::SceneObject& obj, rt::SceneObject& collision);
     void applyLipstick(rt::SceneObject& obj, rt::SceneObject& collision);
-    void fruitIn(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitIn2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void FridgeCollider(rt::SceneObject& obj, rt::SceneObject& collision);
-    void cutterRub(rt::SceneObject& collision);
-    void showColor(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyShape(rt::SceneObject& obj, rt::SceneObject& collision);
-    void popMCollider(rt::SceneObject& obj, rt::SceneObject& collision);
-    void ballCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void applyPallet(rt::SceneObject& obj, rt::SceneObject& collision);
     void FridgeCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
     void showColors(rt::SceneObject& obj, rt::SceneObject& collision);
-    void shapedoughCollider(rt::SceneObject& obj, rt::SceneObject& collision);
-    void RedBowlCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void colorCollider(rt::SceneObject& obj);
-    void MilkCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void MilkCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void fruitCollider(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
 
     static void describe(rt::Schema& s);
@@ -410,6 +452,17 @@ private:
     void armSecondLayer();
     void armThirdLayer();
     void dropLayer(rt::SceneObject& layer, rt::SceneObject& base, int sortingOrder);
+
+    // The slices of a cut fruit's zone, each shifted by its own random offset.
+    void scatterSlices(rt::SceneObject& zone);
+    // The cutter's end, with or without its burst.
+    void cutterEnd();
+    // The paint's end on the shape: pressable, its sprite off, beating.
+    void shapeReady();
+    // A dropped item: the grid's place shows it; a sticker image: the stamp takes it.
+    void dropDecoration(int grid);
+    void chooseSticker(const Sprites& images, const char* handler);
+    rt::Routine placeDecoration(int grid, ObjectRef button);
 
     void pour(const Pour& p);
     void afterSugar();

@@ -8,26 +8,8 @@ void Level3N::makeIceCream() {
     notBuiltYet("makeIceCream");
 }
 
-void Level3N::AfterPallet2() {
-    notBuiltYet("AfterPallet2");
-}
-
-void Level3N::EatFun() {
-    notBuiltYet("EatFun");
-}
-
-rt::Routine Level3N::fridgeWait() {
-    notBuiltYet("fridgeWait");
-    co_return;
-}
-
-rt::Routine Level3N::fruitWait() {
-    notBuiltYet("fruitWait");
-    co_return;
-}
-
-rt::Routine Level3N::we34() {
-    notBuiltYet("we34");
+rt::Routine Level3N::wwait() {
+    notBuiltYet("wwait");
     co_return;
 }
 
@@ -35,24 +17,8 @@ void Level3N::changeDoughImage(rt::SceneObject&) {
     notBuiltYet("changeDoughImage");
 }
 
-void Level3N::GenerateDeco(rt::Vec3) {
-    notBuiltYet("GenerateDeco");
-}
-
-void Level3N::cutterRub(rt::SceneObject&) {
-    notBuiltYet("cutterRub");
-}
-
-void Level3N::colorCollider(rt::SceneObject&) {
-    notBuiltYet("colorCollider");
-}
-
 void Level3N::applySample(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("applySample");
-}
-
-void Level3N::ApplyBall(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("ApplyBall");
 }
 
 void Level3N::placeDough23(rt::SceneObject&, rt::SceneObject&) {
@@ -71,10 +37,6 @@ void Level3N::sandTouch(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("sandTouch");
 }
 
-void Level3N::ExtraPillarCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("ExtraPillarCollider");
-}
-
 void Level3N::applyEyeShadow(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("applyEyeShadow");
 }
@@ -91,32 +53,8 @@ void Level3N::applyLipstick(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("applyLipstick");
 }
 
-void Level3N::fruitIn(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("fruitIn");
-}
-
 void Level3N::fruitIn2(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("fruitIn2");
-}
-
-void Level3N::FridgeCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("FridgeCollider");
-}
-
-void Level3N::showColor(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("showColor");
-}
-
-void Level3N::applyShape(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("applyShape");
-}
-
-void Level3N::popMCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("popMCollider");
-}
-
-void Level3N::ballCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("ballCollider");
 }
 
 void Level3N::applyPallet(rt::SceneObject&, rt::SceneObject&) {
@@ -131,24 +69,8 @@ void Level3N::showColors(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("showColors");
 }
 
-void Level3N::shapedoughCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("shapedoughCollider");
-}
-
-void Level3N::RedBowlCollider2(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("RedBowlCollider2");
-}
-
-void Level3N::MilkCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("MilkCollider");
-}
-
 void Level3N::MilkCollider2(rt::SceneObject&, rt::SceneObject&) {
     notBuiltYet("MilkCollider2");
-}
-
-void Level3N::fruitCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("fruitCollider");
 }
 
 void Level3N::fruitCollider2(rt::SceneObject&, rt::SceneObject&) {

@@ -238,6 +238,21 @@ void Level3N::describe(rt::Schema& s) {
     s.method("makeIceCream", &Level3N::makeIceCream);
     s.method("AfterPallet2", &Level3N::AfterPallet2);
     s.method("EatFun", &Level3N::EatFun);
+    s.method("ShowFruit", &Level3N::ShowFruit);
+    s.method("showMachine", &Level3N::showMachine);
+    s.method("AfterColor", &Level3N::AfterColor);
+    s.method("startFridgeWorking", &Level3N::startFridgeWorking);
+    s.method("colorDone2", &Level3N::colorDone2);
+    s.method("startDecoration", &Level3N::startDecoration);
+    s.method("showDecoGrids", &Level3N::showDecoGrids);
+    s.method("changeDeco1", &Level3N::changeDeco1);
+    s.method("changeDeco2", &Level3N::changeDeco2);
+    s.method("changeDeco3", &Level3N::changeDeco3);
+    s.method("changeDeco4", &Level3N::changeDeco4);
+    s.method("changeDeco5", &Level3N::changeDeco5);
+    s.method("changeDeco6", &Level3N::changeDeco6);
+    s.method("DecoDone", &Level3N::DecoDone);
+    s.method("levelUpCall", &Level3N::levelUpCall);
     s.method("LoadNextLevel", &Level3N::LoadNextLevel);
     s.routine("DialogueWait", &Level3N::DialogueWait);
     s.routine("doughCome", &Level3N::doughCome);
@@ -259,6 +274,18 @@ void Level3N::describe(rt::Schema& s) {
     s.routine("BurnerWait", &Level3N::BurnerWait);
     s.routine("fridgeWait", &Level3N::fridgeWait);
     s.routine("we34", &Level3N::we34);
+    s.routine("wait2", &Level3N::wait2);
+    s.routine("wait3", &Level3N::wait3);
+    s.routine("pillarwait", &Level3N::pillarwait);
+    s.routine("doughwaitt", &Level3N::doughwaitt);
+    s.routine("cutterDone2", &Level3N::cutterDone2);
+    s.routine("wait5", &Level3N::wait5);
+    s.routine("wait4", &Level3N::wait4);
+    s.routine("ballwait", &Level3N::ballwait);
+    s.routine("tapWait", &Level3N::tapWait);
+    s.routine("eatCake", &Level3N::eatCake);
+    s.routine("levelUpCal", &Level3N::levelUpCal);
+    s.routine("wwait", &Level3N::wwait);
     s.routine("StopMachine", static_cast<rt::Routine (Level3N::*)()>(&Level3N::StopMachine));
 }
 
