@@ -5,7 +5,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyStore.h"
 #include "platform/tween/Tweens.h"
+#include "shell/ads/AdNetworkController.h"
 #include "shell/helpers/PressedButton.h"
+#include "shell/helpers/SceneInstance.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void selection::onBegin() {
     rt::KeyStore& store = rt::runtime().keyStore();
     if (store.readInt("addd", 0) != 1) return;
     store.writeInt("addd", 0);
+    if (AdNetworkController* ads = instanceFor(AdNetworkController::Instance, *this, "AdNetworkController"))
+        ads->ShowInterstitialAd();
 }
 
 void selection::NextLevel(std::string levelName) {
