@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "PlatformFeed.h"
-#include "Runner.h"
 #include "SampleRun.h"
 #include "platform/store/KeyStore.h"
 
@@ -13,12 +10,6 @@ using namespace runner::test;
 
 namespace {
 
-struct Played {
-    int status = -1;
-    std::string log;
-    std::unique_ptr<rt::KeyStore> store;
-};
-
 // A run with "addd" 1 preset, as a make-up or dress-up scene's home button leaves it.
 Played playAsked(Options o) {
     KeyPreset addd;
@@ -26,13 +17,7 @@ Played playAsked(Options o) {
     addd.isInt = true;
     addd.intValue = 1;
     o.presets.push_back(addd);
-    PlatformFeed feed;
-    std::ostringstream out;
-    Played r;
-    r.status = run(o, out, feed);
-    r.log = out.str();
-    r.store = rt::KeyStore::open(o.store);
-    return r;
+    return playRun(o);
 }
 
 int count(const std::string& text, const std::string& fragment) {

@@ -15,18 +15,18 @@ void GradeControl::onBegin() {
 }
 
 bool GradeControl::uses(std::size_t size, const char* what) const {
-    return size > 0 && entryPresent(size, grade, *this, what);
+    return size > 0 && hasEntries(*this, "grade", grade, {{what, size}});
 }
 
 void GradeControl::InitSetup() {
     grade = rt::runtime().keyStore().readInt("Grade", 0);
     const auto g = static_cast<std::size_t>(grade < 0 ? 0 : grade);
-    if (uses(mySprs.size(), "sprite for grade")) ExtensionMethods::SetSprite(object(), mySprs[g], 100, true);
-    if (uses(myPoses.size(), "place for grade")) object().setPosition(myPoses[g]->position());
-    if (uses(isVisible.size(), "visibility for grade")) object().setActive(isVisible[g]);
-    if (uses(isEnable.size(), "touch switch for grade")) ExtensionMethods::EnableDrag(object(), isEnable[g]);
-    if (uses(myClrs.size(), "colour for grade")) object().requirePart<rt::UiImage>().setColor(myClrs[g]);
-    if (uses(objs.size(), "object for grade")) {
+    if (uses(mySprs.size(), "mySprs")) ExtensionMethods::SetSprite(object(), mySprs[g], 100, true);
+    if (uses(myPoses.size(), "myPoses")) object().setPosition(myPoses[g]->position());
+    if (uses(isVisible.size(), "isVisible")) object().setActive(isVisible[g]);
+    if (uses(isEnable.size(), "isEnable")) ExtensionMethods::EnableDrag(object(), isEnable[g]);
+    if (uses(myClrs.size(), "myClrs")) object().requirePart<rt::UiImage>().setColor(myClrs[g]);
+    if (uses(objs.size(), "objs")) {
         ExtensionMethods::Active(objs, false);
         objs[g]->setActive(true);
     }

@@ -13,9 +13,7 @@ void Popupchange::checkCharacter() {
     int c = characterOrder[static_cast<std::size_t>(charcount)];
     ++charcount;
     // A speaker the arrays do not hold keeps the current one.
-    if (!entryPresent(lips.size(), c, *this, "lips for speaker") ||
-        !entryPresent(popupSpr.size(), c, *this, "bubble for speaker"))
-        return;
+    if (!hasEntries(*this, "speaker", c, {{"lips", lips.size()}, {"popupSpr", popupSpr.size()}})) return;
     type->lipCtrl = lips[static_cast<std::size_t>(c)];
     ExtensionMethods::SetSprite(*popup, popupSpr[static_cast<std::size_t>(c)], 100, true);
 }

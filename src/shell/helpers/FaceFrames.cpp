@@ -21,7 +21,7 @@ const FaceFrames* frameSet(const FaceSets& sets, int n, const rt::ScenePart& own
 }
 
 bool placeAtMarker(const std::vector<rt::Ref<rt::SceneObject>>& markers, int n, rt::ScenePart& owner) {
-    if (!entryPresent(markers.size(), n, owner, "marker")) return false;
+    if (!hasEntries(owner, "set", n, {{"myPos", markers.size()}})) return false;
     const rt::SceneObject& marker = *markers[static_cast<std::size_t>(n)];
     owner.object().setPosition(marker.position());
     owner.object().setLocalScale(marker.localScale());

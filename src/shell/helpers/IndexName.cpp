@@ -45,12 +45,6 @@ bool hasEntries(const rt::ScenePart& reader, std::string_view what, long long i,
     return true;
 }
 
-bool entryPresent(std::size_t size, int i, const rt::ScenePart& owner, std::string_view what) {
-    if (i >= 0 && static_cast<std::size_t>(i) < size) return true;
-    rt::logLine(owner.describeForFault() + ": no " + std::string(what) + " " + std::to_string(i));
-    return false;
-}
-
 int storedIndex(const std::string& key, std::initializer_list<std::size_t> sizes,
                 const rt::ScenePart& reader) {
     int i = rt::runtime().keyStore().readInt(key, 0);

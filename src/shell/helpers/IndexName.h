@@ -32,9 +32,6 @@ std::optional<int> indexBelow(const rt::SceneObject& object, std::initializer_li
 bool hasEntries(const rt::ScenePart& reader, std::string_view what, long long i,
                 std::initializer_list<std::pair<std::string_view, std::size_t>> arrays);
 
-// True when i indexes an array of that size; otherwise one line: "<owner>: no <what> <i>".
-bool entryPresent(std::size_t size, int i, const rt::ScenePart& owner, std::string_view what);
-
 // A number kept in the key store (default 0) that indexes arrays of scene data: when it lies
 // outside any of the sizes it counts as 0, with one line for the reader.
 int storedIndex(const std::string& key, std::initializer_list<std::size_t> sizes,

@@ -217,7 +217,7 @@ TEST(Popupchange, EachLineTakesItsSpeakerAndABadEntryKeepsTheCurrentOne) {
         EXPECT_EQ(d.type->lipCtrl.get(), r.speaker) << line;
         EXPECT_EQ(bubble->requirePart<UiImage>().sprite(), pop.popupSpr[r.bubble]) << line;
         EXPECT_EQ(pop.charcount, r.charcount) << line;
-        EXPECT_EQ(d.f.logCount("no lips for speaker 5"), r.badLines) << line;
+        EXPECT_EQ(d.f.logCount("speaker 5 has no entry in lips"), r.badLines) << line;
         d.at(0.55);
     }
     EXPECT_TRUE(d.nextBtn->activeSelf());

@@ -130,7 +130,7 @@ TEST(LipControl, AMarkerPastTheEndLeavesThePlaceWithOneLine) {
     m.lips.SetPosition(1);
     EXPECT_EQ(m.img.object().position(), (Vec3{2, 3, 0}));
     EXPECT_EQ(m.lips.myId, 0);
-    EXPECT_EQ(m.f.logCount("no marker 1"), 1);
+    EXPECT_EQ(m.f.logCount("set 1 has no entry in myPos"), 1);
     m.lips.sprs2 = {m.lips.sprs0[0]}; // a set short of its three frames
     m.lips.SetSprite(2);
     EXPECT_EQ(m.lips.curSprs, m.lips.sprs0);
@@ -139,7 +139,7 @@ TEST(LipControl, AMarkerPastTheEndLeavesThePlaceWithOneLine) {
 
 TEST(GradeControl, EachAspectFollowsTheGradeWhenItsArrayHoldsItAndStaysOtherwise) {
     enum Aspect { sprite, place, visible, touch, colour, objects };
-    const char* names[] = {"sprite", "place", "visibility", "touch switch", "colour", "object"};
+    const char* names[] = {"mySprs", "myPoses", "isVisible", "isEnable", "myClrs", "objs"};
     for (Aspect a : {sprite, place, visible, touch, colour, objects}) {
         // Empty: left alone, no line. Three entries: entry 2 applied. Two: left alone, one line.
         for (int length : {0, 3, 2}) {
@@ -196,7 +196,7 @@ TEST(GradeControl, EachAspectFollowsTheGradeWhenItsArrayHoldsItAndStaysOtherwise
             }
             EXPECT_EQ(changed, applied) << names[a] << " " << length;
             EXPECT_EQ(grade.grade, 2);
-            EXPECT_EQ(f.logCount(std::string("no ") + names[a] + " for grade 2"), length == 2 ? 1 : 0)
+            EXPECT_EQ(f.logCount(std::string("grade 2 has no entry in ") + names[a]), length == 2 ? 1 : 0)
                 << names[a] << " " << length;
         }
     }
