@@ -56,14 +56,16 @@ void LipControl::showFrame(int k) {
     ExtensionMethods::SetSprite(object(), rt::at(curSprs, k), 100, true);
 }
 
+// Each cycle begins again as the first did: a frame's wait, then the five frames.
 rt::Routine LipControl::StartLipAnim(float /*delay*/) {
-    co_await rt::WaitSeconds(0);
-    myImg->setEnabled(true);
-    for (auto [frame, seconds] : kTalk) {
-        showFrame(frame);
-        co_await rt::WaitSeconds(seconds);
+    for (;;) {
+        co_await rt::WaitSeconds(0);
+        myImg->setEnabled(true);
+        for (auto [frame, seconds] : kTalk) {
+            showFrame(frame);
+            co_await rt::WaitSeconds(seconds);
+        }
     }
-    startRoutine(StartLipAnim(0));
 }
 
 void LipControl::describe(rt::Schema& s) {
