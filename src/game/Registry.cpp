@@ -56,19 +56,34 @@
 #include "shell/ads/AdsXMLLoader.h"
 #include "shell/ads/RewardAdScript.h"
 #include "shell/behaviours/ArrowAnimate.h"
+#include "shell/behaviours/AutoResolution.h"
 #include "shell/behaviours/CustomButton.h"
+#include "shell/behaviours/DrawLine.h"
+#include "shell/behaviours/EyeClose.h"
 #include "shell/behaviours/Floating.h"
+#include "shell/behaviours/FlowerParticle.h"
+#include "shell/behaviours/GradeControl.h"
 #include "shell/behaviours/HeartBeatAnimationEffect.h"
+#include "shell/behaviours/LipControl.h"
 #include "shell/behaviours/MoveHelperGen.h"
 #include "shell/behaviours/MoveHelperGenZ.h"
+#include "shell/behaviours/ObjAnimControl.h"
 #include "shell/behaviours/ObjManager.h"
+#include "shell/behaviours/Popupchange.h"
 #include "shell/behaviours/Pulsate.h"
 #include "shell/behaviours/Rotate.h"
 #include "shell/behaviours/RotateHelper.h"
 #include "shell/behaviours/ScaleHelper.h"
 #include "shell/behaviours/ScaleHelper2.h"
 #include "shell/behaviours/ShakePosition.h"
+#include "shell/behaviours/SortingLayerOrder.h"
+#include "shell/behaviours/SwipeControl.h"
+#include "shell/behaviours/Typewritter.h"
 #include "shell/helpers/CommonManager.h"
+#include "shell/hub/Skeleton.h"
+#include "shell/hub/changeDress.h"
+#include "shell/hub/girlItems.h"
+#include "shell/hub/selection.h"
 #include "shell/hub/selection1.h"
 #include "shell/hub/selectionDrag.h"
 #include "shell/promo/MoreGameControl.h"
@@ -115,6 +130,18 @@ void registerGameClasses() {
     r.add<Pulsate>("Pulsate");
     r.add<Rotate>("Rotate");
     r.add<ScaleHelper>("ScaleHelper");
+    // Shell: faces, dialogue, input, drawing and scene helpers.
+    r.add<EyeClose>("EyeClose");
+    r.add<LipControl>("LipControl");
+    r.add<GradeControl>("GradeControl");
+    r.add<Typewritter>("Typewritter");
+    r.add<Popupchange>("Popupchange");
+    r.add<SwipeControl>("SwipeControl");
+    r.add<DrawLine>("DrawLine");
+    r.add<FlowerParticle>("FlowerParticle");
+    r.add<SortingLayerOrder>("SortingLayerOrder");
+    r.add<AutoResolution>("AutoResolution");
+    r.add<ObjAnimControl>("ObjAnimControl");
     // Shell: splash, title and loaders; the in-house ad hand-off and the reward unlock.
     r.add<LoadControl>("LoadControl");
     r.add<MainController>("MainController");
@@ -140,6 +167,11 @@ void registerGameClasses() {
     r.add<AdsXMLLoader>("AdsXMLLoader");
     r.add<XMLLoader>("XMLLoader");
     r.add<MoreGameControl>("MoreGameControl");
+    // Shell: the girl chooser and the girl's look.
+    r.add<selection>("selection");
+    r.add<changeDress>("changeDress");
+    r.add<girlItems>("girlItems");
+    r.add<Skeleton>("Skeleton");
     // Hair salon.
     r.add<level1>("level1");
     r.add<level1DragTool>("level1DragTool");

@@ -36,9 +36,7 @@ struct Played {
 };
 
 // The run, its log and its store afterwards; `look` sees the runtime after every frame.
-inline Played playSample(const std::string& open, const std::string& script, double seconds,
-                         const std::string& storeName, const RunObserver& look = {}) {
-    Options o = sampleRun(open, script, seconds, storeName);
+inline Played playRun(const Options& o, const RunObserver& look = {}) {
     PlatformFeed feed;
     std::ostringstream out;
     Played r;
@@ -46,6 +44,11 @@ inline Played playSample(const std::string& open, const std::string& script, dou
     r.log = out.str();
     r.store = rt::KeyStore::open(o.store);
     return r;
+}
+
+inline Played playSample(const std::string& open, const std::string& script, double seconds,
+                         const std::string& storeName, const RunObserver& look = {}) {
+    return playRun(sampleRun(open, script, seconds, storeName), look);
 }
 
 // True when the log holds these lines in this order (others may come between).

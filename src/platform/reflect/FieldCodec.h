@@ -170,7 +170,10 @@ template <class T> struct FieldCodec<std::vector<T>> {
         std::vector<T> out(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             try {
-                FieldCodec<T>::read(out[i], j[i], ctx);
+                // Through a single value, so that std::vector<bool> reads too.
+                T x{};
+                FieldCodec<T>::read(x, j[i], ctx);
+                out[i] = std::move(x);
             } catch (const LoadError& e) {
                 throw LoadError("[" + std::to_string(i) + "]: " + e.what());
             }

@@ -6,6 +6,8 @@
 #include "platform/core/Parse.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScenePart.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/store/KeyStore.h"
 
 namespace game {
 
@@ -41,6 +43,17 @@ bool hasEntries(const rt::ScenePart& reader, std::string_view what, long long i,
         return false;
     }
     return true;
+}
+
+int storedIndex(const std::string& key, std::initializer_list<std::size_t> sizes,
+                const rt::ScenePart& reader) {
+    int i = rt::runtime().keyStore().readInt(key, 0);
+    bool inside = i >= 0;
+    for (std::size_t n : sizes) inside = inside && static_cast<std::size_t>(i) < n;
+    if (inside) return i;
+    rt::logLine(reader.describeForFault() + ": \"" + key + "\" " + std::to_string(i) +
+                " is no index here; 0 is used");
+    return 0;
 }
 
 } // namespace game

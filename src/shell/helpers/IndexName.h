@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,5 +31,10 @@ std::optional<int> indexBelow(const rt::SceneObject& object, std::initializer_li
 // reader, "<what> <i> has no entry in <array>", naming the first array that lacks it.
 bool hasEntries(const rt::ScenePart& reader, std::string_view what, long long i,
                 std::initializer_list<std::pair<std::string_view, std::size_t>> arrays);
+
+// A number kept in the key store (default 0) that indexes arrays of scene data: when it lies
+// outside any of the sizes it counts as 0, with one line for the reader.
+int storedIndex(const std::string& key, std::initializer_list<std::size_t> sizes,
+                const rt::ScenePart& reader);
 
 } // namespace game

@@ -23,4 +23,18 @@ bool keepFirstObject(const rt::ScenePart* live, rt::ScenePart& self) {
     return true;
 }
 
+bool keepFirstTagged(rt::ScenePart& self, const std::string& tag) {
+    rt::Runtime& rt = rt::runtime();
+    rt::SceneObject& own = self.object();
+    rt.keepAcrossScenes(own);
+    auto tagged = rt.findAllWithTag(tag);
+    if (!tagged) {
+        rt::logLine(self.className() + " on " + own.path() + ": the tag \"" + tag + "\" is not defined");
+        return true;
+    }
+    if (tagged->size() < 2) return true;
+    rt.destroy(own);
+    return false;
+}
+
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Controllers and sound holders are reached through a static Ref to the one in the scene loaded
 // now. After that scene ends the Ref reads empty; a reader then logs one line and goes without.
+#include <string>
 #include <string_view>
 
 #include "platform/core/Ref.h"
@@ -37,5 +38,10 @@ template <class C> bool keepFirstInstance(rt::Ref<C>& instance, C& self) {
     instance = &self;
     return true;
 }
+
+// An object kept across scenes by its tag: it is kept, and when two or more active objects carry
+// the tag (this one included) it destroys its own object and gets false, so the first one of the
+// run survives. An unregistered tag keeps the object, with one line.
+bool keepFirstTagged(rt::ScenePart& self, const std::string& tag);
 
 } // namespace game

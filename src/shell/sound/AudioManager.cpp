@@ -3,9 +3,10 @@
 #include <array>
 
 #include "platform/core/Index.h"
+#include "platform/core/Log.h"
 #include "platform/reflect/Registry.h"
 #include "platform/reflect/Schema.h"
-#include "platform/runtime/Runtime.h"
+#include "shell/helpers/SceneInstance.h"
 
 namespace game {
 
@@ -27,15 +28,8 @@ constexpr std::array<M::Source, 10> kVolumeEffects = {
 } // namespace
 
 void AudioManager::onCreate() {
-    rt::Runtime& rt = rt::runtime();
-    rt.keepAcrossScenes(object());
     // The first sound object of the run survives; each later scene's copy removes itself.
-    auto tagged = rt.findAllWithTag("Audio");
-    if (!tagged) {
-        rt::logLine("AudioManager on " + object().path() + ": the tag \"Audio\" is not defined");
-        return;
-    }
-    if (tagged->size() >= 2) rt.destroy(object());
+    keepFirstTagged(*this, "Audio");
 }
 
 void AudioManager::onBegin() {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "levels/common/DecorationGrid.h"
-#include "levels/common/GrowSelected.h"
 #include "levels/common/LevelTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiImage.h"
+#include "shell/helpers/GrowSelected.h"
 #include "support/SceneFixture.h"
 
 using namespace game;

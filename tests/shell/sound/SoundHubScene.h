@@ -50,8 +50,9 @@ inline json audioObject() {
 }
 
 // A control whose value changes call the settings manager's method, as its scene data binds it.
-inline json boundControl(const std::string& name, const char* type, const char* method) {
-    json call = {{{"target", "Settings"}, {"part", "SettingsManager"}, {"method", method}}};
+inline json boundControl(const std::string& name, const char* type, const char* method,
+                         const std::string& settings = "Settings") {
+    json call = {{{"target", settings}, {"part", "SettingsManager"}, {"method", method}}};
     return {{"name", name}, {"parts", {{{"type", type}, {"onValueChanged", call}}}}};
 }
 
@@ -61,10 +62,10 @@ inline json uiElement(const std::string& name, float x, json parts) {
 }
 
 // "Canvas" with the gear, the strip and its mask, the two sound buttons, the sliders and the
-// toggles (bound to their SettingsManager methods); "Settings" with the SettingsManager that
-// drives them.
-inline std::vector<json> settingsObjects() {
-    json gearClick = {{{"target", "Settings"}, {"part", "SettingsManager"}, {"method", "SettingsControl"}}};
+// toggles (bound to their SettingsManager methods); "Settings" (or the name given) with the
+// SettingsManager that drives them.
+inline std::vector<json> settingsObjects(const std::string& settings = "Settings") {
+    json gearClick = {{{"target", settings}, {"part", "SettingsManager"}, {"method", "SettingsControl"}}};
     json strip = {{"type", "StateAnimator"},
                   {"defaultState", "Closed"},
                   {"states",
@@ -79,10 +80,10 @@ inline std::vector<json> settingsObjects() {
           {{"name", "Strip"}, {"parts", {strip}}},
           uiElement("MusicBtn", 0, {{{"type", "UiImage"}}}),
           uiElement("SoundBtn", 3, {{{"type", "UiImage"}}}),
-          boundControl("MusicSlider", "UiSlider", "BGMVolumeControl"),
-          boundControl("SoundSlider", "UiSlider", "SoundVolumeControl"),
-          boundControl("VibrateToggle", "UiToggle", "vibrateToggleControl"),
-          boundControl("TutorialToggle", "UiToggle", "TutorialToggleControl")}}};
+          boundControl("MusicSlider", "UiSlider", "BGMVolumeControl", settings),
+          boundControl("SoundSlider", "UiSlider", "SoundVolumeControl", settings),
+          boundControl("VibrateToggle", "UiToggle", "vibrateToggleControl", settings),
+          boundControl("TutorialToggle", "UiToggle", "TutorialToggleControl", settings)}}};
     json sprites = json::array();
     for (float r : {0.1f, 0.2f, 0.3f, 0.4f}) sprites.push_back({{"color", {r, 0, 0, 1}}, {"size", {4, 4}}});
     json manager = {{"type", "SettingsManager"},
@@ -96,12 +97,12 @@ inline std::vector<json> settingsObjects() {
                     {"bgmBtn", "Canvas/MusicBtn"},
                     {"soundBtn", "Canvas/SoundBtn"},
                     {"btnSprs", sprites}};
-    return {canvas, {{"name", "Settings"}, {"parts", {manager}}}};
+    return {canvas, {{"name", settings}, {"parts", {manager}}}};
 }
 
 // The sound object first, then the settings corner.
-inline std::vector<json> hubObjects() {
-    std::vector<json> objects = settingsObjects();
+inline std::vector<json> hubObjects(const std::string& settings = "Settings") {
+    std::vector<json> objects = settingsObjects(settings);
     objects.insert(objects.begin(), audioObject());
     return objects;
 }

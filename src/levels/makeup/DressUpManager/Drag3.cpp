@@ -3,7 +3,6 @@
 #include <string>
 
 #include "levels/common/DragMotion.h"
-#include "levels/common/HolderSound.h"
 #include "levels/common/LevelTweens.h"
 #include "levels/common/ToolParts.h"
 #include "levels/makeup/DressUpManager/DressUpManager.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiImage.h"
 #include "shell/behaviours/RotateHelper.h"
+#include "shell/helpers/HolderSound.h"
 #include "shell/helpers/SceneInstance.h"
 
 namespace game {

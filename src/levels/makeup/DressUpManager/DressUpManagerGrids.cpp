@@ -2,9 +2,7 @@
 // buttons, one table row each.
 #include <iterator>
 
-#include "levels/common/GrowSelected.h"
 #include "levels/common/LevelTweens.h"
-#include "levels/common/PressedButton.h"
 #include "levels/common/ScrollHint.h"
 #include "levels/common/ToolParts.h"
 #include "levels/makeup/DressUpManager/DressUpManager.h"
@@ -14,6 +12,8 @@
 #include "platform/draw/SpriteView.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
+#include "shell/helpers/GrowSelected.h"
+#include "shell/helpers/PressedButton.h"
 
 namespace game {
 

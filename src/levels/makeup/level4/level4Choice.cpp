@@ -2,7 +2,6 @@
 // applications.
 #include <algorithm>
 
-#include "levels/common/GrowSelected.h"
 #include "levels/common/LevelTweens.h"
 #include "levels/common/MaskSpots.h"
 #include "levels/common/ProgressBar.h"
@@ -14,6 +13,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiImage.h"
+#include "shell/helpers/GrowSelected.h"
 #include "shell/helpers/IndexName.h"
 
 namespace game {
@@ -52,8 +52,8 @@ std::optional<int> level4::pressedIndex(std::string_view what, size_t size) cons
         return std::nullopt;
     }
     if (static_cast<size_t>(*index) >= size) {
-        trace(std::string(what) + ": button \"" + button->name + "\" is past the " +
-              std::to_string(size) + " entries");
+        trace(std::string(what) + ": button \"" + button->name + "\" is past the " + std::to_string(size) +
+              " entries");
         return std::nullopt;
     }
     return index;

@@ -2,11 +2,8 @@
 // items and the reset between them.
 #include <cstdint>
 
-#include "levels/common/GrowSelected.h"
-#include "levels/common/HolderSound.h"
 #include "levels/common/LevelTweens.h"
 #include "levels/common/MaskSpots.h"
-#include "levels/common/PressedButton.h"
 #include "levels/common/ProgressBar.h"
 #include "levels/common/ProgressRules.h"
 #include "levels/common/ToolArm.h"
@@ -18,6 +15,9 @@
 #include "platform/core/Random.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/physics/HitBox.h"
+#include "shell/helpers/GrowSelected.h"
+#include "shell/helpers/HolderSound.h"
+#include "shell/helpers/PressedButton.h"
 #include "shell/helpers/SceneInstance.h"
 
 namespace game {

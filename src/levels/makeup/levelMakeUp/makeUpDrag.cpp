@@ -2,11 +2,11 @@
 
 #include "levels/common/ContactTable.h"
 #include "levels/common/DragMotion.h"
-#include "levels/common/HolderSound.h"
 #include "levels/common/ToolParts.h"
 #include "levels/makeup/levelMakeUp/levelMakeUp.h"
 #include "platform/reflect/Schema.h"
 #include "shell/behaviours/ScaleHelper2.h"
+#include "shell/helpers/HolderSound.h"
 #include "shell/helpers/SceneInstance.h"
 
 namespace game {

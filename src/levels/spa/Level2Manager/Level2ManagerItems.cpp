@@ -2,7 +2,6 @@
 // tattoo tool's pass over its spots.
 #include <array>
 
-#include "levels/common/GrowSelected.h"
 #include "levels/common/LevelTweens.h"
 #include "levels/common/MaskSpots.h"
 #include "levels/common/ProgressRules.h"
@@ -14,6 +13,7 @@
 #include "platform/physics/HitBox.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiEventSystem.h"
+#include "shell/helpers/GrowSelected.h"
 #include "shell/sound/SoundsManagerr.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "levels/common/HolderSound.h"
+#include "shell/helpers/HolderSound.h"
 
 #include "shell/helpers/SceneInstance.h"
 

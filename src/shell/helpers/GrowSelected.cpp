@@ -1,4 +1,4 @@
-#include "levels/common/GrowSelected.h"
+#include "shell/helpers/GrowSelected.h"
 
 #include "platform/core/SceneObject.h"
 

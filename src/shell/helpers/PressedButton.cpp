@@ -1,4 +1,4 @@
-#include "levels/common/PressedButton.h"
+#include "shell/helpers/PressedButton.h"
 
 #include <string>
 
