@@ -59,6 +59,8 @@
 #include "shell/behaviours/AutoResolution.h"
 #include "shell/behaviours/CustomButton.h"
 #include "shell/behaviours/DrawLine.h"
+#include "shell/behaviours/DreamControl.h"
+#include "shell/behaviours/EyeBlinkControl.h"
 #include "shell/behaviours/EyeClose.h"
 #include "shell/behaviours/Floating.h"
 #include "shell/behaviours/FlowerParticle.h"
@@ -118,6 +120,8 @@ void registerGameClasses() {
     // Shell: helpers and behaviours.
     r.add<CommonManager>("CommonManager");
     r.add<ObjManager>("ObjManager");
+    r.add<EyeBlinkControl>("EyeBlinkControl");
+    r.add<DreamControl>("DreamControl");
     r.add<ScaleHelper2>("ScaleHelper2");
     r.add<RotateHelper>("RotateHelper");
     r.add<ShakePosition>("ShakePosition");
