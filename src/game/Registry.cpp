@@ -1,6 +1,9 @@
 #include "game/Registry.h"
 
+#include "kit/CleanToolControl.h"
+#include "kit/CleanToolSetup.h"
 #include "kit/DragAndDropManager.h"
+#include "kit/DragLimitControl.h"
 #include "kit/DragAndDropWithToolManager.h"
 #include "kit/DragControl.h"
 #include "kit/DragToolControl.h"
@@ -229,6 +232,9 @@ void registerGameClasses() {
     r.add<MyMoveControl>("MyMoveControl");
     r.add<PathAnimControl>("PathAnimControl");
     r.add<DragToolManager>("DragToolManager");
+    r.add<CleanToolControl>("CleanToolControl");
+    r.add<CleanToolSetup>("CleanToolSetup");
+    r.add<DragLimitControl>("DragLimitControl");
     r.add<StoveSetup>("StoveSetup");
     r.add<DragControl>("DragControl");
     r.add<DragAndDropManager>("DragAndDropManager");
