@@ -1,6 +1,8 @@
 #include "game/Registry.h"
 
+#include "kit/CleanControl.h"
 #include "kit/CleanToolControl.h"
+#include "kit/CleaningManager.h"
 #include "kit/CleanToolSetup.h"
 #include "kit/DragAndDropManager.h"
 #include "kit/DragLimitControl.h"
@@ -235,6 +237,8 @@ void registerGameClasses() {
     r.add<CleanToolControl>("CleanToolControl");
     r.add<CleanToolSetup>("CleanToolSetup");
     r.add<DragLimitControl>("DragLimitControl");
+    r.add<CleanControl>("CleanControl");
+    r.add<CleaningManager>("CleaningManager");
     r.add<StoveSetup>("StoveSetup");
     r.add<DragControl>("DragControl");
     r.add<DragAndDropManager>("DragAndDropManager");
