@@ -7,6 +7,7 @@
 #include "kit/DragAndDropManager.h"
 #include "kit/DragLimitControl.h"
 #include "kit/DragAndDropWithToolManager.h"
+#include "kit/DragGroupTool.h"
 #include "kit/DragControl.h"
 #include "kit/DragToolControl.h"
 #include "kit/DragToolControlWAnim.h"
@@ -19,6 +20,8 @@
 #include "kit/MyMoveControl.h"
 #include "kit/PathAnimControl.h"
 #include "kit/SceneActivity.h"
+#include "kit/ScrewSetup.h"
+#include "kit/SimpleDragManager.h"
 #include "kit/StoveSetup.h"
 #include "kit/TargetManager.h"
 #include "levels/cake/level5/level5.h"
@@ -239,6 +242,9 @@ void registerGameClasses() {
     r.add<DragLimitControl>("DragLimitControl");
     r.add<CleanControl>("CleanControl");
     r.add<CleaningManager>("CleaningManager");
+    r.add<DragGroupTool>("DragGroupTool");
+    r.add<ScrewSetup>("ScrewSetup");
+    r.add<SimpleDragManager>("SimpleDragManager");
     r.add<StoveSetup>("StoveSetup");
     r.add<DragControl>("DragControl");
     r.add<DragAndDropManager>("DragAndDropManager");
