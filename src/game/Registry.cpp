@@ -8,6 +8,7 @@
 #include "kit/DragLimitControl.h"
 #include "kit/DragAndDropWithToolManager.h"
 #include "kit/DragGroupTool.h"
+#include "kit/DressupManagerWOVideoAd.h"
 #include "kit/DragControl.h"
 #include "kit/DragToolControl.h"
 #include "kit/DragToolControlWAnim.h"
@@ -22,6 +23,7 @@
 #include "kit/SceneActivity.h"
 #include "kit/ScrewSetup.h"
 #include "kit/SimpleDragManager.h"
+#include "kit/SimpleDressup.h"
 #include "kit/StoveSetup.h"
 #include "kit/TargetManager.h"
 #include "levels/cake/level5/level5.h"
@@ -245,6 +247,8 @@ void registerGameClasses() {
     r.add<DragGroupTool>("DragGroupTool");
     r.add<ScrewSetup>("ScrewSetup");
     r.add<SimpleDragManager>("SimpleDragManager");
+    r.add<DressupManagerWOVideoAd>("DressupManagerWOVideoAd");
+    r.add<SimpleDressup>("SimpleDressup");
     r.add<StoveSetup>("StoveSetup");
     r.add<DragControl>("DragControl");
     r.add<DragAndDropManager>("DragAndDropManager");
