@@ -108,8 +108,12 @@ TEST(EyeBlink, DeactivationEndsTheCycleOnlyUnderScriptControl) {
         if (scripted) {
             t.f.runSeconds(1.9);
             EXPECT_EQ(t.shown(), -1); // a fresh 2..3 s delay
-            t.f.runSeconds(1.2);
-            EXPECT_GE(t.shown(), 0);
+            bool blinked = false;
+            for (int i = 0; i < 72 && !blinked; ++i) {
+                t.f.run(1);
+                blinked = t.shown() >= 0;
+            }
+            EXPECT_TRUE(blinked);
         } else {
             EXPECT_EQ(t.shown(), 2) << "the held frame stays";
         }
