@@ -9,6 +9,8 @@
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiImage.h"
 #include "shell/helpers/ExtensionMethods.h"
+#include "shell/helpers/FaceFrames.h"
+#include "shell/helpers/IndexName.h"
 
 namespace game {
 
@@ -16,14 +18,6 @@ namespace {
 
 float nextDelay() {
     return rt::randomFloat(2, 3);
-}
-
-// Entry n when the list has it; otherwise one line naming what was missing.
-template <class T>
-const T* entryOr(const std::vector<T>& list, int n, const rt::SceneObject& o, const char* what) {
-    if (n >= 0 && n < static_cast<int>(list.size())) return &list[n];
-    rt::logLine(o.path() + ": EyeBlinkControl has no " + what + " " + std::to_string(n));
-    return nullptr;
 }
 
 } // namespace
@@ -59,30 +53,20 @@ void EyeBlinkControl::InitEyeSetup(int n) {
 }
 
 void EyeBlinkControl::SetSprite(int n) {
-    const std::vector<rt::SpritePtr>* sets[] = {&sprs0, &sprs1, &sprs2, &sprs3, &sprs4};
-    if (n < 0 || n > 4) return;
-    if (sets[n]->size() < 3) {
-        rt::logLine(object().path() + ": EyeBlinkControl set " + std::to_string(n) +
-                    " lacks its three frames");
-        return;
+    if (const FaceFrames* set = frameSet({&sprs0, &sprs1, &sprs2, &sprs3, &sprs4}, n, *this)) {
+        myId = n;
+        curSprs = *set;
     }
-    myId = n;
-    curSprs = *sets[n];
 }
 
 void EyeBlinkControl::SetPosition(int n) {
     if (myPos.empty()) return;
-    const rt::Ref<rt::SceneObject>* marker = entryOr(myPos, n, object(), "marker");
-    if (!marker) return;
-    myId = n;
-    object().setPosition((*marker)->position());
-    object().setLocalScale((*marker)->localScale());
+    if (placeAtMarker(myPos, n, *this)) myId = n;
 }
 
 void EyeBlinkControl::SetBodySprite(int n) {
-    if (bodySprs.empty()) return;
-    if (const rt::SpritePtr* spr = entryOr(bodySprs, n, object(), "body sprite"))
-        ExtensionMethods::SetSprite(*body, *spr, 100, true);
+    if (bodySprs.empty() || !hasEntries(*this, "set", n, {{"bodySprs", bodySprs.size()}})) return;
+    ExtensionMethods::SetSprite(*body, bodySprs[n], 100, true);
 }
 
 void EyeBlinkControl::showFrame(int k) {

@@ -164,6 +164,6 @@ TEST(EyeBlink, AGradePastTheArraysKeepsWhatSceneDataSetWithOneLineEach) {
     EXPECT_FLOAT_EQ(t.eye.position().x, -1);
     EXPECT_EQ(body.requirePart<UiImage>().sprite(), nullptr);
     EXPECT_EQ(t.f.logCount("lacks its three frames"), 1);
-    EXPECT_EQ(t.f.logCount("has no marker 4"), 1);
-    EXPECT_EQ(t.f.logCount("has no body sprite 4"), 1);
+    EXPECT_EQ(t.f.logCount("set 4 has no entry in myPos"), 1);
+    EXPECT_EQ(t.f.logCount("set 4 has no entry in bodySprs"), 1);
 }
