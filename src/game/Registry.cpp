@@ -1,7 +1,14 @@
 #include "game/Registry.h"
 
+#include "kit/CleanControl.h"
+#include "kit/CleanToolControl.h"
+#include "kit/CleaningManager.h"
+#include "kit/CleanToolSetup.h"
 #include "kit/DragAndDropManager.h"
+#include "kit/DragLimitControl.h"
 #include "kit/DragAndDropWithToolManager.h"
+#include "kit/DragGroupTool.h"
+#include "kit/DressupManagerWOVideoAd.h"
 #include "kit/DragControl.h"
 #include "kit/DragToolControl.h"
 #include "kit/DragToolControlWAnim.h"
@@ -14,6 +21,9 @@
 #include "kit/MyMoveControl.h"
 #include "kit/PathAnimControl.h"
 #include "kit/SceneActivity.h"
+#include "kit/ScrewSetup.h"
+#include "kit/SimpleDragManager.h"
+#include "kit/SimpleDressup.h"
 #include "kit/StoveSetup.h"
 #include "kit/TargetManager.h"
 #include "levels/cake/level5/level5.h"
@@ -59,6 +69,8 @@
 #include "shell/behaviours/AutoResolution.h"
 #include "shell/behaviours/CustomButton.h"
 #include "shell/behaviours/DrawLine.h"
+#include "shell/behaviours/DreamControl.h"
+#include "shell/behaviours/EyeBlinkControl.h"
 #include "shell/behaviours/EyeClose.h"
 #include "shell/behaviours/Floating.h"
 #include "shell/behaviours/FlowerParticle.h"
@@ -118,6 +130,8 @@ void registerGameClasses() {
     // Shell: helpers and behaviours.
     r.add<CommonManager>("CommonManager");
     r.add<ObjManager>("ObjManager");
+    r.add<EyeBlinkControl>("EyeBlinkControl");
+    r.add<DreamControl>("DreamControl");
     r.add<ScaleHelper2>("ScaleHelper2");
     r.add<RotateHelper>("RotateHelper");
     r.add<ShakePosition>("ShakePosition");
@@ -225,6 +239,16 @@ void registerGameClasses() {
     r.add<MyMoveControl>("MyMoveControl");
     r.add<PathAnimControl>("PathAnimControl");
     r.add<DragToolManager>("DragToolManager");
+    r.add<CleanToolControl>("CleanToolControl");
+    r.add<CleanToolSetup>("CleanToolSetup");
+    r.add<DragLimitControl>("DragLimitControl");
+    r.add<CleanControl>("CleanControl");
+    r.add<CleaningManager>("CleaningManager");
+    r.add<DragGroupTool>("DragGroupTool");
+    r.add<ScrewSetup>("ScrewSetup");
+    r.add<SimpleDragManager>("SimpleDragManager");
+    r.add<DressupManagerWOVideoAd>("DressupManagerWOVideoAd");
+    r.add<SimpleDressup>("SimpleDressup");
     r.add<StoveSetup>("StoveSetup");
     r.add<DragControl>("DragControl");
     r.add<DragAndDropManager>("DragAndDropManager");

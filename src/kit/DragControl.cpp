@@ -63,7 +63,7 @@ void DragControl::StoveControl() {
     } else {
         fryP->setActive(false);
         sound.stop();
-        St::fireStep(*this, Steps, count);
+        KitStep::fireStep(*this, Steps, count);
         ++count;
         St::buttonPicture(*btn, btnsprs, 0);
     }
@@ -81,7 +81,7 @@ void DragControl::MixerControl() {
         sound.particle(kMixClip);
     } else {
         sound.stop();
-        St::fireStep(*this, Steps, 0);
+        KitStep::fireStep(*this, Steps, 0);
         St::buttonPicture(*btn, btnsprs, 0);
     }
     St::flip(*this, sound);

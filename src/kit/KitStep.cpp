@@ -3,8 +3,11 @@
 #include "platform/anim/StateAnimator.h"
 #include "platform/audio/EffectEmitter.h"
 #include "platform/core/Fault.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneScript.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/BoundEvent.h"
 #include "platform/ui/UiText.h"
 #include "shell/helpers/ExtensionMethods.h"
 #include "shell/helpers/SceneInstance.h"
@@ -17,6 +20,11 @@ using EM = ExtensionMethods;
 Start begin(SceneObject& tool, bool defaultStart, bool isFirstMove, SceneObject* startPos,
             const std::string& onDone) {
     EM::EnableDrag(tool, false);
+    return choose(tool, defaultStart, isFirstMove, startPos, onDone);
+}
+
+Start choose(SceneObject& tool, bool defaultStart, bool isFirstMove, SceneObject* startPos,
+             const std::string& onDone) {
     if (!defaultStart) return Start::Wait;
     if (!isFirstMove) return Start::Now;
     if (!startPos) rt::fault("startPos is not set for the slide-in");
@@ -151,6 +159,14 @@ void levelFinished(const Sound& sound, const Ref<SceneObject>& nextBtn, const Re
     sound.levelFinish();
     if (hAd) hAd->setActive(true);
     moreBtn->setActive(true);
+}
+
+void fireStep(const rt::SceneScript& station, const std::vector<rt::BoundEvent>& steps, int i) {
+    if (i >= 0 && i < static_cast<int>(steps.size())) {
+        steps[i].invoke();
+        return;
+    }
+    rt::logLine(station.className() + " on " + station.object().path() + ": no step " + rt::toText(i));
 }
 
 void showCount(const Ref<rt::UiText>& text, int done, const char* separator, int total) {

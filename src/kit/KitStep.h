@@ -4,13 +4,16 @@
 // level-end buttons, the sound hub and the count texts. Free functions over the component's own
 // fields, so each class keeps its names and its by-name members.
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteAsset.h"
 
 namespace rt {
+class BoundEvent;
 class EffectEmitter;
+class SceneScript;
 class UiText;
 } // namespace rt
 
@@ -30,6 +33,9 @@ enum class Start { Wait, Now, Sliding };
 // `onDone` is called by name on the tool's object at the end.
 Start begin(SceneObject& tool, bool defaultStart, bool isFirstMove, SceneObject* startPos,
             const std::string& onDone);
+// The same choice, the tool's touch left as it is.
+Start choose(SceneObject& tool, bool defaultStart, bool isFirstMove, SceneObject* startPos,
+             const std::string& onDone);
 // The parent of a tool, or a scene fault.
 SceneObject& parentOf(SceneObject& tool);
 
@@ -130,6 +136,9 @@ void reveal(const Sound& sound, SceneObject& at, const Ref<rt::EffectEmitter>& r
 // nextBtn, the level-finish sound, hAd when set, moreBtn.
 void levelFinished(const Sound& sound, const Ref<SceneObject>& nextBtn, const Ref<SceneObject>& moreBtn,
                    const Ref<SceneObject>& hAd);
+
+// --- Event lists: event i; past the end nothing is invoked and one line says so.
+void fireStep(const rt::SceneScript& station, const std::vector<rt::BoundEvent>& steps, int i);
 
 // --- Count texts: done, separator, total, on the text when it is set.
 void showCount(const Ref<rt::UiText>& text, int done, const char* separator, int total);

@@ -51,7 +51,7 @@ void StoveSetup::StoveControl() {
     } else {
         if (fryP) fryP->setActive(false);
         sound.stop();
-        St::fireStep(*this, Steps, count);
+        KitStep::fireStep(*this, Steps, count);
         ++count;
         St::buttonPicture(*btn, btnsprs, 0);
     }
@@ -69,7 +69,7 @@ void StoveSetup::MixerControl() {
         sound.particle(5);
     } else {
         sound.stop();
-        St::fireStep(*this, Steps, count);
+        KitStep::fireStep(*this, Steps, count);
         St::buttonPicture(*btn, btnsprs, 0);
     }
     St::flip(*this, sound);

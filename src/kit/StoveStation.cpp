@@ -10,14 +10,6 @@ rt::Ref<rt::SceneObject> hideHouseAd() {
     return ad;
 }
 
-void fireStep(const rt::SceneScript& station, const std::vector<rt::BoundEvent>& steps, int i) {
-    if (i >= 0 && i < static_cast<int>(steps.size())) {
-        steps[i].invoke();
-        return;
-    }
-    rt::logLine(station.className() + " on " + station.object().path() + ": no step " + rt::toText(i));
-}
-
 void buttonPicture(rt::SceneObject& btn, const std::vector<rt::SpritePtr>& sprs, int i) {
     if (!sprs.empty()) EM::SetSprite(btn, rt::at(sprs, i), 100, true);
 }

@@ -25,8 +25,6 @@ constexpr float kCookTime = 5.0f;
 
 // The object named "housead300x250", moved to its default place and hidden, or empty.
 rt::Ref<rt::SceneObject> hideHouseAd();
-// Event i of the list; past the end nothing is invoked and one line says so.
-void fireStep(const rt::SceneScript& station, const std::vector<rt::BoundEvent>& steps, int i);
 // Picture i of the button, when the list has pictures.
 void buttonPicture(rt::SceneObject& btn, const std::vector<rt::SpritePtr>& sprs, int i);
 
