@@ -24,6 +24,7 @@ struct HeatStep;
 struct Pour;
 struct Arrival;
 struct GlitterLayer;
+struct ToppingGrid;
 
 class Level3N : public rt::SceneScript {
 public:
@@ -388,24 +389,39 @@ public:
     rt::Routine levelUpCal();
     void levelUpCall();
 
+    // The topping steps of "level4": two grids, the fruit for the second batter and the palette.
+    void changeLipstick();
+    void afterLipstick();
+    void changeEyeShadow();
+    void afterEyeShadow();
+    void AfterPallet();
+    rt::Routine LipstickWait(ObjectRef obj2, int item);
+    rt::Routine EyeShadowWait(ObjectRef obj2, int item);
+    rt::Routine EyeShadowWait(ObjectRef obj);
+    rt::Routine Wait6();
+    rt::Routine fruitWait23(ObjectRef obj);
+    rt::Routine Wait7();
+    rt::Routine palletWait();
+    rt::Routine wwait();
+    rt::Routine Wait66();
+    void applyLipstick(rt::SceneObject& obj, rt::SceneObject& collision);
+    void fruitCollider23(rt::SceneObject& obj, rt::SceneObject& collision);
+    void M2Touch(rt::SceneObject& obj, rt::SceneObject& collision);
+    void applyEyeShadow(rt::SceneObject& obj, rt::SceneObject& collision);
+    void showColors(rt::SceneObject& obj, rt::SceneObject& collision);
+    void FridgeCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
+    void applyPallet(rt::SceneObject& obj, rt::SceneObject& collision);
+
     // Steps of the other kitchen stages: until they are built each says so in the log and
     // changes nothing.
     void makeIceCream();
-    rt::Routine wwait();
     void changeDoughImage(rt::SceneObject& item);
     void applySample(rt::SceneObject& obj, rt::SceneObject& collision);
     void placeDough23(rt::SceneObject& obj, rt::SceneObject& collision);
     void glitterApplyColor(rt::SceneObject& obj, rt::SceneObject& collision);
     void sampleTouch(rt::SceneObject& obj, rt::SceneObject& collision);
     void sandTouch(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyEyeShadow(rt::SceneObject& obj, rt::SceneObject& collision);
-    void M2Touch(rt::SceneObject& obj, rt::SceneObject& collision);
-    void fruitCollider23(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyLipstick(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitIn2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyPallet(rt::SceneObject& obj, rt::SceneObject& collision);
-    void FridgeCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void showColors(rt::SceneObject& obj, rt::SceneObject& collision);
     void MilkCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
 
@@ -463,6 +479,12 @@ private:
     void dropDecoration(int grid);
     void chooseSticker(const Sprites& images, const char* handler);
     rt::Routine placeDecoration(int grid, ObjectRef button);
+
+    // A grid item falls onto its display; the display takes it 0.5 s later.
+    void pickTopping(const ToppingGrid& g, rt::Routine (Level3N::*wait)(ObjectRef, int));
+    rt::Routine showTopping(const ToppingGrid& g, int item);
+    // The cake of the second controller, or null with one log line.
+    rt::SceneObject* secondCake();
 
     void pour(const Pour& p);
     void afterSugar();

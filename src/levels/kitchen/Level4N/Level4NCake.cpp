@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kPieces = 3;
 
-// The child's alpha moved by delta, as stored; drawing clamps it.
-void fade(rt::SceneObject& layer, int child, float delta) {
-    rt::SpriteView& sprite = layer.child(child).requirePart<rt::SpriteView>();
-    setAlpha(sprite, sprite.color().a + delta);
-}
-
 } // namespace
 
 void Level4N::startCakeCutting() {
@@ -65,8 +59,8 @@ void Level4N::rubDough(rt::SceneObject& obj, rt::SceneObject& collision) {
     if (!k) return;
     playUnlessSounding(*k->rubSound);
     const bool done = addStep(*statusSlider, 0.002f, 0.98f);
-    fade(collision, 0, -0.002f);
-    fade(collision, 1, 0.002f);
+    fadeChild(collision, 0, -0.002f);
+    fadeChild(collision, 1, 0.002f);
     if (!done) return;
 
     trace("rubDough");
