@@ -86,7 +86,9 @@ TEST(Drage3Item, EveryMatchingRowFiresOnBothSides) {
     EXPECT_TRUE(k.dragOf(bowl).isStop);
     EXPECT_EQ(shadow.parent(), &bowl);
     EXPECT_EQ(fruit.parent(), &jug);
-    EXPECT_EQ(k.f.logCount("Level3N.fruitIn2: not built yet"), 1);
+    // The tag's row counts the piece into the ice-cream machine.
+    k.f.runSeconds(0.4);
+    EXPECT_EQ(k.c->sliceCounter, 1);
 }
 
 TEST(Drage3Item, TheKnifeCutsTheIceCreamFruitOnlyInLevel5) {
@@ -96,7 +98,8 @@ TEST(Drage3Item, TheKnifeCutsTheIceCreamFruitOnlyInLevel5) {
         target(k, "fruit", {6, 4, 0}, "Finish");
         k.f.run(1);
         const bool five = std::string(scene) == "level5";
-        EXPECT_EQ(k.f.logHas("Level3N.fruitCollider2: not built yet"), five) << scene;
+        // This sample "level5" has no ice-cream fruit yet: one line and no step.
+        EXPECT_EQ(k.f.logHas("fruit 0 has no entry in FruitList"), five) << scene;
         EXPECT_EQ(k.c->statusSlider->value(), five ? 0 : 0.004f) << scene;
     }
 }

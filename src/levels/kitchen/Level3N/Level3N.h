@@ -415,6 +415,11 @@ public:
     // Steps of the other kitchen stages: until they are built each says so in the log and
     // changes nothing.
     void makeIceCream();
+    void ShowFruit2();
+    rt::Routine Waitt2(ObjectRef obj);
+    void MachineCome1();
+    rt::Routine sandWait();
+    rt::Routine coneWait();
     void changeDoughImage(rt::SceneObject& item);
     void applySample(rt::SceneObject& obj, rt::SceneObject& collision);
     void placeDough23(rt::SceneObject& obj, rt::SceneObject& collision);
@@ -469,6 +474,10 @@ private:
     void armThirdLayer();
     void dropLayer(rt::SceneObject& layer, rt::SceneObject& base, int sortingOrder);
 
+    bool iceFruitThere();
+    void dropPiece(rt::SceneObject& obj, rt::SceneObject& machine, int sortingOrder);
+    bool knifeStep(rt::SceneObject& zone, const char* handler);
+    bool milkStep(rt::SceneObject& obj, rt::SceneObject& collision, const char* handler);
     // The slices of a cut fruit's zone, each shifted by its own random offset.
     void scatterSlices(rt::SceneObject& zone);
     // The cutter's end, with or without its burst.
