@@ -412,14 +412,16 @@ public:
     void FridgeCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
     void applyPallet(rt::SceneObject& obj, rt::SceneObject& collision);
 
-    // Steps of the other kitchen stages: until they are built each says so in the log and
-    // changes nothing.
+    // The after-bake steps of "level5": ice cream, sandwich machine and stacked dough.
     void makeIceCream();
     void ShowFruit2();
     rt::Routine Waitt2(ObjectRef obj);
     void MachineCome1();
     rt::Routine sandWait();
     rt::Routine coneWait();
+    void T1Click();
+    rt::Routine doughpos(ObjectRef obj, rt::Vec3 pos);
+    void AfterPlacing();
     void changeDoughImage(rt::SceneObject& item);
     void applySample(rt::SceneObject& obj, rt::SceneObject& collision);
     void placeDough23(rt::SceneObject& obj, rt::SceneObject& collision);
@@ -442,7 +444,6 @@ private:
     void stopSound(rt::Ref<rt::SoundSource> SoundManager23::*source);
     void openSceneLogged(const std::string& scene);
     void trace(const std::string& what);
-    void notBuiltYet(const char* member);
     static bool inScene(const char* name);
 
     void progressStars();

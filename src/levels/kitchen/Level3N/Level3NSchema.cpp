@@ -291,6 +291,7 @@ void Level3N::describe(rt::Schema& s) {
     s.method("changeEyeShadow", &Level3N::changeEyeShadow);
     s.method("afterEyeShadow", &Level3N::afterEyeShadow);
     s.method("AfterPallet", &Level3N::AfterPallet);
+    s.method("T1Click", &Level3N::T1Click);
     s.routine("StopMachine", static_cast<rt::Routine (Level3N::*)()>(&Level3N::StopMachine));
 }
 
