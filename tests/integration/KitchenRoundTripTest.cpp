@@ -50,7 +50,7 @@ TEST(KitchenRoundTrip, EachKitchenGoesToItsOvenAndComesBackForItsSecondPhase) {
         {"level5",
          "Level5Cake",
          {"CakeMakingManager4: good bake", "CakeMakingManager4: open level5", "Level3N: second phase",
-          "Level3N.makeIceCream: not built yet"}},
+          "Level3N: makeIceCream done"}},
     };
     for (const Trip& t : trips) {
         const std::string store = rt::test::tempPath(std::string("round-trip-") + t.scene + ".db");

@@ -47,6 +47,10 @@ struct Second {
             second->FridgeBowl = &core.f.object("fridgeBowl").object();
             second->fridgeBowl2 = &core.f.object("fridgeBowl2").object();
             second->cake = &core.f.object("cake").object();
+            auto topping = core.f.object("topping", second->fridgeBowl2.get());
+            topping.with<rt::SpriteView>();
+            core.f.object("finished", &topping.object())->setActive(false);
+            core.f.fillRefs(*second);
         }
         core.f.run(1);
         core.c->shakeButton->setActive(false);
@@ -91,10 +95,11 @@ TEST(Fridge, Level4HandsOverToTheSecondControllerOrTheDough) {
         const int doughs = s.core.f.logCount("Level3N: showDogh done");
         s.core.c->startRoutine(s.core.c->fridgeWait());
         s.core.f.runSeconds(2.2);
-        EXPECT_EQ(s.core.f.logHas("Level4N.startLipstick: not built yet"), isSecond);
+        EXPECT_EQ(s.core.f.logHas("Level4N: startLipstick done"), isSecond);
         EXPECT_EQ(s.core.f.logCount("Level3N: showDogh done"), doughs + (isSecond ? 0 : 1));
+        // The grid's move, requested after the fridge's, replaces it.
         if (isSecond)
-            EXPECT_EQ(s.second->fridgeBowl2->localPosition(), (rt::Vec3{-1.6f, -1.42f, 0}));
+            EXPECT_EQ(s.second->fridgeBowl2->localPosition(), (rt::Vec3{-2.77f, -1.76f, 0}));
         else
             EXPECT_EQ(s.second->FridgeBowl->localPosition(), (rt::Vec3{-2.66f, -15, 0}));
         EXPECT_FALSE(s.core.c->shakeButton->activeSelf());
@@ -128,7 +133,7 @@ TEST(Roller, Level4LeavesTheDoughArmedForTheCakeCutting) {
     EXPECT_TRUE(dough->requirePart<rt::HitBox>().enabled());
     EXPECT_FALSE(dough->requirePart<Drage3>().isStop);
     EXPECT_FALSE(roller->requirePart<rt::HitBox>().enabled());
-    EXPECT_TRUE(s.core.f.logHas("Level4N.startCakeCutting: not built yet"));
+    EXPECT_TRUE(s.core.f.logHas("Level4N: startCakeCutting done"));
 }
 
 TEST(Roller, Level3TakesFourHundredEightySixStepsThenBringsTheCutter) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/ClipPlayer.h"
+
 #include "KitchenFixture.h"
 #include "game/Registry.h"
 #include "platform/audio/EffectEmitter.h"
@@ -72,18 +74,21 @@ TEST(Drage3Item, APressWhileGlidingMakesTheCurrentPlaceHome) {
 TEST(Drage3Item, EveryMatchingRowFiresOnBothSides) {
     Kitchen k("level3");
     // "bowl" meets "eyeshadow"; the eyeshadow, tagged "CombMask", meets "bowl".
-    item(k, "bowl", {-6, 4, 0});
-    item(k, "eyeshadow", {-6, 4, 0}, "CombMask");
+    rt::SceneObject& bowl = item(k, "bowl", {-6, 4, 0});
+    bowl.addPart<rt::ClipPlayer>();
+    rt::SceneObject& shadow = item(k, "eyeshadow", {-6, 4, 0}, "CombMask");
     // One item that matches two rows: by the other's name and by its tag.
     rt::SceneObject& fruit = item(k, "fruit", {6, 4, 0}, "dummy4");
     fruit.addPart<HeartBeatAnimationEffect>();
     fruit.addPart<rt::SpriteView>();
     rt::SceneObject& jug = target(k, "MachineJug", {6, 4, 0}, "hairColor13");
     k.f.run(2);
-    EXPECT_EQ(k.f.logCount("Level3N.M2Touch: not built yet"), 1);
-    EXPECT_EQ(k.f.logCount("Level3N.fruitCollider23: not built yet"), 1);
+    EXPECT_TRUE(k.dragOf(bowl).isStop);
+    EXPECT_EQ(shadow.parent(), &bowl);
     EXPECT_EQ(fruit.parent(), &jug);
-    EXPECT_EQ(k.f.logCount("Level3N.fruitIn2: not built yet"), 1);
+    // The tag's row counts the piece into the ice-cream machine.
+    k.f.runSeconds(0.4);
+    EXPECT_EQ(k.c->sliceCounter, 1);
 }
 
 TEST(Drage3Item, TheKnifeCutsTheIceCreamFruitOnlyInLevel5) {
@@ -93,7 +98,8 @@ TEST(Drage3Item, TheKnifeCutsTheIceCreamFruitOnlyInLevel5) {
         target(k, "fruit", {6, 4, 0}, "Finish");
         k.f.run(1);
         const bool five = std::string(scene) == "level5";
-        EXPECT_EQ(k.f.logHas("Level3N.fruitCollider2: not built yet"), five) << scene;
+        // This sample "level5" has no ice-cream fruit yet: one line and no step.
+        EXPECT_EQ(k.f.logHas("fruit 0 has no entry in FruitList"), five) << scene;
         EXPECT_EQ(k.c->statusSlider->value(), five ? 0 : 0.004f) << scene;
     }
 }

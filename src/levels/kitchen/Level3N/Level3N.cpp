@@ -128,10 +128,6 @@ void Level3N::trace(const std::string& what) {
     rt::logLine("Level3N: " + what);
 }
 
-void Level3N::notBuiltYet(const char* member) {
-    rt::logLine(std::string("Level3N.") + member + ": not built yet");
-}
-
 bool Level3N::inScene(const char* name) {
     return rt::runtime().activeSceneName() == name;
 }

@@ -24,6 +24,7 @@ struct HeatStep;
 struct Pour;
 struct Arrival;
 struct GlitterLayer;
+struct ToppingGrid;
 
 class Level3N : public rt::SceneScript {
 public:
@@ -388,24 +389,46 @@ public:
     rt::Routine levelUpCal();
     void levelUpCall();
 
-    // Steps of the other kitchen stages: until they are built each says so in the log and
-    // changes nothing.
-    void makeIceCream();
+    // The topping steps of "level4": two grids, the fruit for the second batter and the palette.
+    void changeLipstick();
+    void afterLipstick();
+    void changeEyeShadow();
+    void afterEyeShadow();
+    void AfterPallet();
+    rt::Routine LipstickWait(ObjectRef obj2, int item);
+    rt::Routine EyeShadowWait(ObjectRef obj2, int item);
+    rt::Routine EyeShadowWait(ObjectRef obj);
+    rt::Routine Wait6();
+    rt::Routine fruitWait23(ObjectRef obj);
+    rt::Routine Wait7();
+    rt::Routine palletWait();
     rt::Routine wwait();
+    rt::Routine Wait66();
+    void applyLipstick(rt::SceneObject& obj, rt::SceneObject& collision);
+    void fruitCollider23(rt::SceneObject& obj, rt::SceneObject& collision);
+    void M2Touch(rt::SceneObject& obj, rt::SceneObject& collision);
+    void applyEyeShadow(rt::SceneObject& obj, rt::SceneObject& collision);
+    void showColors(rt::SceneObject& obj, rt::SceneObject& collision);
+    void FridgeCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
+    void applyPallet(rt::SceneObject& obj, rt::SceneObject& collision);
+
+    // The after-bake steps of "level5": ice cream, sandwich machine and stacked dough.
+    void makeIceCream();
+    void ShowFruit2();
+    rt::Routine Waitt2(ObjectRef obj);
+    void MachineCome1();
+    rt::Routine sandWait();
+    rt::Routine coneWait();
+    void T1Click();
+    rt::Routine doughpos(ObjectRef obj, rt::Vec3 pos);
+    void AfterPlacing();
     void changeDoughImage(rt::SceneObject& item);
     void applySample(rt::SceneObject& obj, rt::SceneObject& collision);
     void placeDough23(rt::SceneObject& obj, rt::SceneObject& collision);
     void glitterApplyColor(rt::SceneObject& obj, rt::SceneObject& collision);
     void sampleTouch(rt::SceneObject& obj, rt::SceneObject& collision);
     void sandTouch(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyEyeShadow(rt::SceneObject& obj, rt::SceneObject& collision);
-    void M2Touch(rt::SceneObject& obj, rt::SceneObject& collision);
-    void fruitCollider23(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyLipstick(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitIn2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void applyPallet(rt::SceneObject& obj, rt::SceneObject& collision);
-    void FridgeCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
-    void showColors(rt::SceneObject& obj, rt::SceneObject& collision);
     void MilkCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
     void fruitCollider2(rt::SceneObject& obj, rt::SceneObject& collision);
 
@@ -421,7 +444,6 @@ private:
     void stopSound(rt::Ref<rt::SoundSource> SoundManager23::*source);
     void openSceneLogged(const std::string& scene);
     void trace(const std::string& what);
-    void notBuiltYet(const char* member);
     static bool inScene(const char* name);
 
     void progressStars();
@@ -453,6 +475,10 @@ private:
     void armThirdLayer();
     void dropLayer(rt::SceneObject& layer, rt::SceneObject& base, int sortingOrder);
 
+    bool iceFruitThere();
+    void dropPiece(rt::SceneObject& obj, rt::SceneObject& machine, int sortingOrder);
+    bool knifeStep(rt::SceneObject& zone, const char* handler);
+    bool milkStep(rt::SceneObject& obj, rt::SceneObject& collision, const char* handler);
     // The slices of a cut fruit's zone, each shifted by its own random offset.
     void scatterSlices(rt::SceneObject& zone);
     // The cutter's end, with or without its burst.
@@ -463,6 +489,12 @@ private:
     void dropDecoration(int grid);
     void chooseSticker(const Sprites& images, const char* handler);
     rt::Routine placeDecoration(int grid, ObjectRef button);
+
+    // A grid item falls onto its display; the display takes it 0.5 s later.
+    void pickTopping(const ToppingGrid& g, rt::Routine (Level3N::*wait)(ObjectRef, int));
+    rt::Routine showTopping(const ToppingGrid& g, int item);
+    // The cake of the second controller, or null with one log line.
+    rt::SceneObject* secondCake();
 
     void pour(const Pour& p);
     void afterSugar();

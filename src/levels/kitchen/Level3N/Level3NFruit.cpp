@@ -1,5 +1,7 @@
 // The fruit steps of "level3": two fruits cut with the knife, six pieces into the blender's jug,
 // the milk, the colour and its tick, then the juice poured into the two bowls.
+#include <string>
+
 #include "levels/common/ProgressBar.h"
 #include "levels/common/ProgressRules.h"
 #include "levels/common/ToolParts.h"
@@ -62,20 +64,7 @@ void Level3N::scatterSlices(rt::SceneObject& zone) {
 
 // One physics step of the knife on the fruit's zone; the arrows turn as the cut passes them.
 void Level3N::fruitCollider(rt::SceneObject&, rt::SceneObject& collision) {
-    playUnlessSounding(*rubSound);
-    const bool cut = addStep(*statusSlider, kKnifeRate, kCutAt);
-    rt::SceneObject& arrows = rt::at(FruitList, counter)->child(1);
-    const float v = statusSlider->value();
-    for (int i = 0; i < 3; ++i)
-        if (v >= kArrowAt[i]) arrows.child(i).requirePart<rt::SpriteView>().setSprite(yellowArrow);
-    if (!cut) return;
-
-    trace("fruitCollider done");
-    arrows.setActive(false);
-    completion();
-    statusSlider->setValue(0);
-    setHitBox(collision, false);
-    scatterSlices(collision);
+    if (!knifeStep(collision, "fruitCollider")) return;
     if (counter == 0) {
         slide(*rt::at(FruitList, 0), {0.4f, 1.9f, 0}, 1);
         slide(*rt::at(FruitList, 1), {-0.13f, 0.83f, 0}, 1);
@@ -84,6 +73,26 @@ void Level3N::fruitCollider(rt::SceneObject&, rt::SceneObject& collision) {
     }
     if (counter == 1) showMachine();
     counter = counter + 1;
+}
+
+// One physics step of the knife on the current fruit's zone; the arrows turn as the cut passes
+// them. On the cut the arrows go, the zone is off and its slices scatter; true then.
+bool Level3N::knifeStep(rt::SceneObject& zone, const char* handler) {
+    playUnlessSounding(*rubSound);
+    const bool cut = addStep(*statusSlider, kKnifeRate, kCutAt);
+    rt::SceneObject& arrows = rt::at(FruitList, counter)->child(1);
+    const float v = statusSlider->value();
+    for (int i = 0; i < 3; ++i)
+        if (v >= kArrowAt[i]) arrows.child(i).requirePart<rt::SpriteView>().setSprite(yellowArrow);
+    if (!cut) return false;
+
+    trace(std::string(handler) + " done");
+    arrows.setActive(false);
+    completion();
+    statusSlider->setValue(0);
+    setHitBox(zone, false);
+    scatterSlices(zone);
+    return true;
 }
 
 void Level3N::showMachine() {
@@ -102,13 +111,18 @@ void Level3N::showMachine() {
 }
 
 void Level3N::fruitIn(rt::SceneObject& obj, rt::SceneObject& collision) {
+    dropPiece(obj, collision, 3);
+    startRoutine(Waitt(&obj, &collision));
+}
+
+// A piece dropped on a machine stays there, above it, at the sorting order.
+void Level3N::dropPiece(rt::SceneObject& obj, rt::SceneObject& machine, int sortingOrder) {
     setHitBox(obj, false);
     heartbeat(obj, false);
     obj.requirePart<Drage3>().isStop = true;
-    obj.attachTo(&collision);
-    setSortingOrder(obj, 3);
+    obj.attachTo(&machine);
+    setSortingOrder(obj, sortingOrder);
     slide(obj, {0, 1.7f, 0}, 0.3f);
-    startRoutine(Waitt(&obj, &collision));
 }
 
 // Each piece sinks into the jug and counts when its own wait ends.
@@ -129,14 +143,20 @@ rt::Routine Level3N::Waitt(ObjectRef obj, ObjectRef) {
 
 // One physics step of the milk over the jug: its milk layer fades in with the bar.
 void Level3N::MilkCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
+    milkStep(obj, collision, "MilkCollider");
+}
+
+// One physics step of the milk over a machine: its milk layer fades in with the bar. At the end
+// the milk leaves and the colours come; true then.
+bool Level3N::milkStep(rt::SceneObject& obj, rt::SceneObject& collision, const char* handler) {
     const bool done = addStep(*statusSlider, kMilkRate, kCutAt);
     playChildEffect(obj, 0);
     rt::SpriteView& layer = collision.child(4).requirePart<rt::SpriteView>();
     setAlpha(layer, statusSlider->value());
     playUnlessSounding(*waterSound);
-    if (!done) return;
+    if (!done) return false;
 
-    trace("MilkCollider done");
+    trace(std::string(handler) + " done");
     waterSound->stop();
     layer.setColor({1, 1, 1, 1});
     lockItem(*Milk);
@@ -144,6 +164,7 @@ void Level3N::MilkCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
     completion();
     statusSlider->setValue(0);
     slide(*colors, {0, 0, 0});
+    return true;
 }
 
 // A colour item over the jug fills the bar; each fill chooses its colour again, the last one

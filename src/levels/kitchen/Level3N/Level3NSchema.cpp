@@ -286,6 +286,12 @@ void Level3N::describe(rt::Schema& s) {
     s.routine("eatCake", &Level3N::eatCake);
     s.routine("levelUpCal", &Level3N::levelUpCal);
     s.routine("wwait", &Level3N::wwait);
+    s.method("changeLipstick", &Level3N::changeLipstick);
+    s.method("afterLipstick", &Level3N::afterLipstick);
+    s.method("changeEyeShadow", &Level3N::changeEyeShadow);
+    s.method("afterEyeShadow", &Level3N::afterEyeShadow);
+    s.method("AfterPallet", &Level3N::AfterPallet);
+    s.method("T1Click", &Level3N::T1Click);
     s.routine("StopMachine", static_cast<rt::Routine (Level3N::*)()>(&Level3N::StopMachine));
 }
 

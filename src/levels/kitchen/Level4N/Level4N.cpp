@@ -1,114 +1,207 @@
+// The second controller's core: its completion, the three hold meters, the big bowl's pours and
+// colour, and the fridge.
 #include "levels/kitchen/Level4N/Level4N.h"
 
 #include <string>
 
+#include "levels/common/ProgressBar.h"
+#include "levels/common/ProgressRules.h"
+#include "levels/common/ToolParts.h"
+#include "levels/kitchen/Level3N/Drage3.h"
+#include "levels/kitchen/Level3N/KitchenMoves.h"
+#include "levels/kitchen/Level3N/KitchenParts.h"
+#include "levels/kitchen/Level3N/Level3N.h"
+#include "levels/kitchen/Level3N/SoundManager23.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Schema.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tween/Tweens.h"
+#include "shell/behaviours/Rotate.h"
+#include "shell/helpers/ObjectParts.h"
+#include "shell/helpers/SceneInstance.h"
 
 namespace game {
+
+// One of the big bowl's two pours: its flag, the bowl it comes from, the stirring child of the
+// big bowl and the size its filling grows to.
+struct Pour4 {
+    bool Level4N::*flag;
+    Level4N::ObjectRef Level4N::*from;
+    int stir;
+    float fill;
+};
+
+namespace {
+
+constexpr float kHoldRate = 0.003f;
+constexpr float kHoldDone = 0.95f;
+constexpr int kFilling = 3;
+constexpr float kPourTime = 5;
+
+const Pour4 kPour1{&Level4N::isPouring, &Level4N::FirstBowl, 5, 0.7f};
+const Pour4 kPour2{&Level4N::isPouring1, &Level4N::secondBowl, 6, 1.7f};
+
+void stir(rt::SceneObject& bowl, int child, bool on) {
+    bowl.child(child).requirePart<Rotate>().setEnabled(on);
+}
+
+} // namespace
 
 void Level4N::onCreate() {
     instance = this;
 }
 
-void Level4N::notBuiltYet(const char* member) {
-    rt::logLine(std::string("Level4N.") + member + ": not built yet");
+void Level4N::trace(const char* what) {
+    rt::logLine(std::string("Level4N: ") + what + " done");
 }
 
+Level3N* Level4N::kitchen() {
+    return instanceFor(Level3N::instance, *this, "Level3N");
+}
+
+SoundManager23* Level4N::sounds() {
+    return instanceFor(SoundManager23::instance, *this, "SoundManager23");
+}
+
+void Level4N::playSound(rt::Ref<rt::SoundSource> SoundManager23::*source) {
+    if (SoundManager23* s = sounds()) (s->*source)->play();
+}
+
+void Level4N::stopSound(rt::Ref<rt::SoundSource> SoundManager23::*source) {
+    if (SoundManager23* s = sounds()) (s->*source)->stop();
+}
+
+// No praise bubble here.
 void Level4N::completion() {
-    notBuiltYet("completion");
+    if (Level3N* k = kitchen()) k->fullScreenEffect->play();
+    playSound(&SoundManager23::ApplySound);
 }
-void Level4N::startBigBowl() {
-    notBuiltYet("startBigBowl");
+
+// The meters run in this order; a released button keeps the bar where it is.
+void Level4N::onFrame() {
+    struct Meter {
+        bool Level4N::*flag;
+        void (Level4N::*end)();
+    };
+    static const Meter meters[] = {{&Level4N::isPouring, &Level4N::pour1End},
+                                   {&Level4N::isPouring1, &Level4N::pour2End},
+                                   {&Level4N::isBiscuit, &Level4N::biscuitEnd}};
+    for (const Meter& m : meters)
+        if (this->*m.flag && addStep(*statusSlider, kHoldRate, kHoldDone)) (this->*m.end)();
 }
-void Level4N::startCakeCutting() {
-    notBuiltYet("startCakeCutting");
+
+void Level4N::pourOn(const Pour4& p) {
+    this->*p.flag = true;
+    wobble(*BigBowl, true);
+    pulse((this->*p.from)->child(0), true);
+    stir(*BigBowl, p.stir, true);
+    rt::tweenScale(BigBowl->child(kFilling), {p.fill, p.fill, p.fill}, kPourTime);
+    playSound(&SoundManager23::MachineSound);
 }
-void Level4N::startLipstick() {
-    notBuiltYet("startLipstick");
+
+void Level4N::pourOff(const Pour4& p) {
+    this->*p.flag = false;
+    wobble(*BigBowl, false);
+    pulse((this->*p.from)->child(0), false);
+    rt::stopTweens(BigBowl->child(kFilling));
+    BigBowl->setLocalEulerAngles({0, 0, 0});
+    stir(*BigBowl, p.stir, false);
+    stopSound(&SoundManager23::MachineSound);
 }
-void Level4N::colorCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("colorCollider");
-}
-void Level4N::FridgeCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("FridgeCollider");
-}
-void Level4N::applyDough(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("applyDough");
-}
-void Level4N::rubDough(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("rubDough");
-}
-void Level4N::cutterRub(rt::SceneObject&) {
-    notBuiltYet("cutterRub");
-}
-void Level4N::matchBoxCollider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("matchBoxCollider");
-}
-void Level4N::smallStoveTouch(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("smallStoveTouch");
-}
-void Level4N::Bowl2Collider(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("Bowl2Collider");
-}
-void Level4N::RubCake(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("RubCake");
-}
-void Level4N::Eat(rt::SceneObject&, rt::SceneObject&) {
-    notBuiltYet("Eat");
-}
+
 void Level4N::BowlOn1() {
-    notBuiltYet("BowlOn1");
+    pourOn(kPour1);
 }
 void Level4N::BowlOff1() {
-    notBuiltYet("BowlOff1");
+    pourOff(kPour1);
 }
 void Level4N::BowlOn2() {
-    notBuiltYet("BowlOn2");
+    pourOn(kPour2);
 }
 void Level4N::BowlOff2() {
-    notBuiltYet("BowlOff2");
+    pourOff(kPour2);
 }
-void Level4N::BiscuitOn() {
-    notBuiltYet("BiscuitOn");
+
+void Level4N::stirOff() {
+    stir(*BigBowl, kPour2.stir, false);
+    stir(*BigBowl, kPour1.stir, false);
 }
-void Level4N::BiscuitOff() {
-    notBuiltYet("BiscuitOff");
+
+void Level4N::pour1End() {
+    trace("isPouring");
+    isPouring = false;
+    FirstBowlButton->setActive(false);
+    SecondBowlButton->setActive(true);
+    completion();
+    hideBar(*statusSlider);
+    BowlOff1();
+    stirOff();
 }
-void Level4N::StartBiscuitWorking() {
-    notBuiltYet("StartBiscuitWorking");
+
+void Level4N::pour2End() {
+    trace("isPouring1");
+    stirOff();
+    isPouring1 = false;
+    FirstBowlButton->setActive(false);
+    SecondBowlButton->setActive(false);
+    completion();
+    hideBar(*statusSlider);
+    BowlOff2();
+    slide(*colorTool, {4.19f, -1.55f, 0});
+    pulse(*colorTool, true);
 }
-void Level4N::AfterBiscuit() {
-    notBuiltYet("AfterBiscuit");
+
+void Level4N::startBigBowl() {
+    trace("startBigBowl");
+    slide(*BigBowl, {0, 0, 0});
+    FirstBowlButton->setActive(true);
+}
+
+void Level4N::colorCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
+    trace("colorCollider");
+    setHitBox(obj, false);
+    obj.requirePart<Drage3>().isStop = true;
+    obj.requirePart<rt::ClipPlayer>().play();
+    playChildEffect(obj, 0);
+    setHitBox(collision, false);
+    startRoutine(colorWait());
 }
 
 rt::Routine Level4N::colorWait() {
-    notBuiltYet("colorWait");
-    co_return;
+    co_await rt::WaitSeconds{5};
+    completion();
+    colorTool->setLocalEulerAngles({0, 0, 0});
+    slide(*colorTool, {4.19f, -15, 0});
+    slide(*BigBowl, {-10, -15, 0});
+    if (Level3N* k = kitchen()) slide(*k->NewFridge, {3.7f, -1.73f, 0}, 0.3f);
+    slide(*FridgeBowl, {-2, -1.76f, 0}, 0.3f);
+    setHitBox(*FridgeBowl, true);
+    pulse(*FridgeBowl, true);
+    trace("colorWait");
 }
-rt::Routine Level4N::watttt(ObjectRef) {
-    notBuiltYet("watttt");
-    co_return;
+
+// Either bowl into the fridge. In "level4" the second scale request replaces the first.
+void Level4N::FridgeCollider(rt::SceneObject& obj, rt::SceneObject& collision) {
+    trace("FridgeCollider");
+    setHitBox(obj, false);
+    obj.requirePart<Drage3>().isStop = true;
+    slide(obj, {3.62f, -1.76f, 0}, 0.3f);
+    rt::tweenScale(obj, {0.53f, 0.53f, 0.53f}, 0.5f);
+    if (Level3N* k = kitchen()) k->NewFridgeButton->setActive(true);
+    showBar(*statusSlider, 0);
+    collision.child(0).setActive(true);
+    statusSlider->setValue(0);
+    if (rt::runtime().activeSceneName() != "level4") return;
+    rt::tweenScale(obj, {0.33f, 0.33f, 0.53f}, 0.5f);
+    startRoutine(watttt(&obj));
 }
-rt::Routine Level4N::doughwait() {
-    notBuiltYet("doughwait");
-    co_return;
-}
-rt::Routine Level4N::stoveWait() {
-    notBuiltYet("stoveWait");
-    co_return;
-}
-rt::Routine Level4N::platewait(ObjectRef) {
-    notBuiltYet("platewait");
-    co_return;
-}
-rt::Routine Level4N::Wait44() {
-    notBuiltYet("Wait44");
-    co_return;
-}
-rt::Routine Level4N::waitt() {
-    notBuiltYet("waitt");
-    co_return;
+
+rt::Routine Level4N::watttt(ObjectRef obj) {
+    for (int i = 0; i < 2; ++i) {
+        co_await rt::WaitSeconds{1};
+        rt::tweenScale(*obj, {0.33f, 0.33f, 0.53f}, 0.5f);
+    }
 }
 
 void Level4N::describe(rt::Schema& s) {

@@ -1,17 +1,21 @@
 #pragma once
 // The second controller of "level4": the big bowl, the cake cutting, the biscuit jar, the plate
 // and the finale, which only that scene has. Level3N's steps start its chains and its contact
-// rows carry them on. Until those chains are built each operation says so in the log and
-// changes nothing.
+// rows carry them on. It needs Level3N in the same scene for the objects both share.
 #include <vector>
 
 #include "platform/audio/EffectEmitter.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneScript.h"
 #include "platform/ui/UiSlider.h"
 
 namespace game {
+
+class Level3N;
+class SoundManager23;
+struct Pour4;
 
 class Level4N : public rt::SceneScript {
 public:
@@ -53,6 +57,7 @@ public:
     ObjectRef levelUp;
 
     void onCreate() override;
+    void onFrame() override;
 
     void completion();
     void startBigBowl();
@@ -92,7 +97,20 @@ public:
     static void describe(rt::Schema& s);
 
 private:
-    void notBuiltYet(const char* member);
+    void trace(const char* what);
+    // The scene's kitchen controller and sound holder, or null with one log line.
+    Level3N* kitchen();
+    SoundManager23* sounds();
+    void playSound(rt::Ref<rt::SoundSource> SoundManager23::*source);
+    void stopSound(rt::Ref<rt::SoundSource> SoundManager23::*source);
+
+    void pourOn(const Pour4& p);
+    void pourOff(const Pour4& p);
+    void stirOff();
+    void pour1End();
+    void pour2End();
+    void biscuitEnd();
+    void cutEnd(Level3N& k);
 };
 
 } // namespace game
