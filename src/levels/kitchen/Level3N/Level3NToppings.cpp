@@ -3,7 +3,6 @@
 #include <string>
 
 #include "levels/common/LevelTweens.h"
-#include "levels/common/PressedButton.h"
 #include "levels/common/ProgressBar.h"
 #include "levels/common/ProgressRules.h"
 #include "levels/common/ToolArm.h"
@@ -22,6 +21,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/helpers/IndexName.h"
 #include "shell/helpers/ObjectParts.h"
+#include "shell/helpers/PressedButton.h"
 #include "shell/helpers/SceneInstance.h"
 
 namespace game {
