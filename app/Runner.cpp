@@ -15,10 +15,10 @@
 #include "platform/core/Settings.h"
 #include "platform/device/DesktopOpener.h"
 #include "platform/device/Device.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/store/KeyStore.h"
 
 namespace runner {

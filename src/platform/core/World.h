@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,12 @@ public:
         serviceIndex_[typeid(S)] = s.get();
         services_.push_back(std::move(s));
         return ref;
+    }
+    // Also finds an installed service under a base it implements, an interface that a lower
+    // floor reads (the screen's shape for the camera).
+    template <class I, class S> void serviceAs(S& s) {
+        static_assert(std::is_base_of_v<RuntimeService, I> && std::is_base_of_v<I, S>);
+        serviceIndex_[typeid(I)] = static_cast<I*>(&s);
     }
     template <class S> S* findService() const {
         auto it = serviceIndex_.find(typeid(S));
