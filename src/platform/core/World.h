@@ -14,6 +14,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Fault.h"
+#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
 #include "platform/core/RuntimeService.h"
 #include "platform/core/Scene.h"
@@ -84,7 +85,7 @@ public:
     }
     template <class S> S& service() const {
         if (S* s = findService<S>()) return *s;
-        fault(std::string("service not installed: ") + typeid(S).name());
+        fault("service not installed: " + typeName(typeid(S)));
     }
 
     // Scenes.
