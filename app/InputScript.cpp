@@ -1,12 +1,14 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/core/Files.h"
+#include "platform/core/Limits.h"
 
 namespace runner {
 
@@ -67,6 +69,10 @@ bool point(const std::vector<std::string>& t, size_t& i, ScriptPoint& p, std::st
         error = "expected a screen point \"x y\" or an object \"@path\"";
         return false;
     }
+    if (std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX) {
+        error = "the point " + rt::clipped(t[i]) + " " + rt::clipped(t[i + 1]) + " is beyond the float range";
+        return false;
+    }
     p.set = true;
     p.x = static_cast<float>(x);
     p.y = static_cast<float>(y);
@@ -76,7 +82,7 @@ bool point(const std::vector<std::string>& t, size_t& i, ScriptPoint& p, std::st
 
 bool parseLine(const std::vector<std::string>& t, ScriptEvent& e, std::string& error) {
     if (!number(t[0], e.time) || e.time < 0) {
-        error = "the time \"" + t[0] + "\" is not a number of seconds";
+        error = "the time \"" + rt::clipped(t[0]) + "\" is not a number of seconds";
         return false;
     }
     if (t.size() < 2) {
@@ -113,11 +119,11 @@ bool parseLine(const std::vector<std::string>& t, ScriptEvent& e, std::string& e
         error = verb + " takes no time";
         return false;
     } else {
-        error = "unknown event \"" + verb + "\"";
+        error = "unknown event \"" + rt::clipped(verb) + "\"";
         return false;
     }
     if (i != t.size()) {
-        error = "unexpected \"" + t[i] + "\"";
+        error = "unexpected \"" + rt::clipped(t[i]) + "\"";
         return false;
     }
     return true;
@@ -173,7 +179,7 @@ private:
         }
         s.awaitScene = t[1];
         if (t.size() == 3 && (!number(t[2], s.limit) || s.limit < 0)) {
-            why = "the limit \"" + t[2] + "\" is not a number of seconds";
+            why = "the limit \"" + rt::clipped(t[2]) + "\" is not a number of seconds";
             return;
         }
         script.sections.push_back(std::move(s));
