@@ -25,6 +25,10 @@ std::string clipped(std::string_view text, size_t max = kMaxQuotedBytes);
 // not count; the text is not otherwise checked.
 std::optional<std::string> jsonTooDeep(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+// The offset of the first byte that is not well-formed UTF-8 (overlong forms, surrogates and
+// code points past U+10FFFF included), or npos.
+size_t firstBadUtf8(std::string_view text);
+
 // A C++ type as the game names it: "UiSlider", not a mangled name or "rt::UiSlider".
 std::string typeName(const std::type_info& type);
 
