@@ -192,9 +192,11 @@ private:
         }
         std::string file = (fs::path(from).parent_path() / t[1]).string();
         std::error_code ec;
-        auto text = fs::is_regular_file(file, ec) ? rt::readFile(file) : std::nullopt;
+        std::string cause = "not a file";
+        auto text = fs::is_regular_file(file, ec) ? rt::readFileUpTo(file, rt::kMaxDataFileBytes, cause)
+                                                  : std::nullopt;
         if (!text) {
-            why = "cannot read " + file;
+            why = "cannot read " + rt::clipped(file) + " (" + cause + ")";
             return;
         }
         // The same file under any name (a link, "..") is a cycle.
@@ -228,9 +230,10 @@ std::optional<InputScript> parseInputScript(const std::string& text, std::string
 }
 
 std::optional<InputScript> loadInputScript(const std::string& path, std::string& error) {
-    auto text = rt::readFile(path);
+    std::string cause;
+    auto text = rt::readFileUpTo(path, rt::kMaxDataFileBytes, cause);
     if (!text) {
-        error = "cannot read " + path;
+        error = "cannot read " + path + " (" + cause + ")";
         return std::nullopt;
     }
     return parseInputScript(*text, error, path);
