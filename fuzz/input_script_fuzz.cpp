@@ -9,18 +9,18 @@
 #include "InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Includes resolve against an empty folder of our own, so they read nothing outside.
-    static const bool inEmptyFolder = [] {
+    // Relative includes resolve in an empty folder of our own (not by changing the working
+    // folder, which libFuzzer's own paths are relative to).
+    static const std::string path = [] {
         auto dir = std::filesystem::temp_directory_path() / "input-script-fuzz";
         std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
-        return true;
+        return (dir / "fuzz.input").string();
     }();
-    (void)inEmptyFolder;
     std::string error;
-    auto script = runner::parseInputScript(std::string(reinterpret_cast<const char*>(data), size), error);
+    auto script =
+        runner::parseInputScript(std::string(reinterpret_cast<const char*>(data), size), error, path);
     if (!script) {
-        FUZZ_CHECK(error.starts_with("line "), error.substr(0, 80));
+        FUZZ_CHECK(error.find(": line ") != std::string::npos, error.substr(0, 80));
         FUZZ_CHECK(error.size() < 1024, "an unbounded message");
         return 0;
     }
