@@ -1,12 +1,14 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/core/Files.h"
+#include "platform/core/Limits.h"
 
 namespace runner {
 
@@ -67,6 +69,10 @@ bool point(const std::vector<std::string>& t, size_t& i, ScriptPoint& p, std::st
         error = "expected a screen point \"x y\" or an object \"@path\"";
         return false;
     }
+    if (std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX) {
+        error = "the point " + rt::clipped(t[i]) + " " + rt::clipped(t[i + 1]) + " is beyond the float range";
+        return false;
+    }
     p.set = true;
     p.x = static_cast<float>(x);
     p.y = static_cast<float>(y);
@@ -76,7 +82,7 @@ bool point(const std::vector<std::string>& t, size_t& i, ScriptPoint& p, std::st
 
 bool parseLine(const std::vector<std::string>& t, ScriptEvent& e, std::string& error) {
     if (!number(t[0], e.time) || e.time < 0) {
-        error = "the time \"" + t[0] + "\" is not a number of seconds";
+        error = "the time \"" + rt::clipped(t[0]) + "\" is not a number of seconds";
         return false;
     }
     if (t.size() < 2) {
@@ -113,11 +119,11 @@ bool parseLine(const std::vector<std::string>& t, ScriptEvent& e, std::string& e
         error = verb + " takes no time";
         return false;
     } else {
-        error = "unknown event \"" + verb + "\"";
+        error = "unknown event \"" + rt::clipped(verb) + "\"";
         return false;
     }
     if (i != t.size()) {
-        error = "unexpected \"" + t[i] + "\"";
+        error = "unexpected \"" + rt::clipped(t[i]) + "\"";
         return false;
     }
     return true;
@@ -173,7 +179,7 @@ private:
         }
         s.awaitScene = t[1];
         if (t.size() == 3 && (!number(t[2], s.limit) || s.limit < 0)) {
-            why = "the limit \"" + t[2] + "\" is not a number of seconds";
+            why = "the limit \"" + rt::clipped(t[2]) + "\" is not a number of seconds";
             return;
         }
         script.sections.push_back(std::move(s));
@@ -186,9 +192,11 @@ private:
         }
         std::string file = (fs::path(from).parent_path() / t[1]).string();
         std::error_code ec;
-        auto text = fs::is_regular_file(file, ec) ? rt::readFile(file) : std::nullopt;
+        std::string cause = "not a file";
+        auto text = fs::is_regular_file(file, ec) ? rt::readFileUpTo(file, rt::kMaxDataFileBytes, cause)
+                                                  : std::nullopt;
         if (!text) {
-            why = "cannot read " + file;
+            why = "cannot read " + rt::clipped(file) + " (" + cause + ")";
             return;
         }
         // The same file under any name (a link, "..") is a cycle.
@@ -222,9 +230,10 @@ std::optional<InputScript> parseInputScript(const std::string& text, std::string
 }
 
 std::optional<InputScript> loadInputScript(const std::string& path, std::string& error) {
-    auto text = rt::readFile(path);
+    std::string cause;
+    auto text = rt::readFileUpTo(path, rt::kMaxDataFileBytes, cause);
     if (!text) {
-        error = "cannot read " + path;
+        error = "cannot read " + path + " (" + cause + ")";
         return std::nullopt;
     }
     return parseInputScript(*text, error, path);

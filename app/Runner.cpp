@@ -1,6 +1,8 @@
 #include "Runner.h"
 
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,15 +12,16 @@
 
 #include "InputScript.h"
 #include "game/Registry.h"
+#include "platform/core/Limits.h"
 #include "platform/core/Parse.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/device/DesktopOpener.h"
 #include "platform/device/Device.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/store/KeyStore.h"
 
 namespace runner {
@@ -32,14 +35,28 @@ void letDownloadsMove() {
     if (curl && curl->running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
+// The whole text as a finite number.
 bool toNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (const std::exception&) {
-        return false;
-    }
+    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+// The whole text as a whole number of digits within max.
+bool toWhole(const std::string& s, uint64_t max, uint64_t& out) {
+    auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && s[0] != '-' && res.ec == std::errc() && res.ptr == s.data() + s.size() && out <= max;
+}
+
+// A setting the run's clock or screen is built from: a number above lo and at most hi (whole
+// when asked), or the run stops with a line naming the key.
+bool settingInRange(rt::Settings& settings, const char* key, double def, double lo, double hi, bool whole,
+                    double& out) {
+    out = settings.getDouble(key, def);
+    if (out > lo && out <= hi && (!whole || out == std::floor(out))) return true;
+    rt::logLine(std::string("settings: \"") + key + "\" is " + rt::toText(out) + ", not " +
+                (whole ? "a whole number" : "a number") + " above " + rt::toText(lo) + " and at most " +
+                rt::toText(hi));
+    return false;
 }
 
 // Plays the input script frame by frame, one section after another; drags move the pointer
@@ -117,7 +134,7 @@ private:
         if (!p.set) return pointer_;
         if (p.object.empty()) return {p.x, p.y};
         if (auto s = feed_.screenPointOf(p.object)) return *s;
-        rt::logLine("input: no active object \"" + p.object + "\"");
+        rt::logLine("input: no active object \"" + rt::clipped(p.object) + "\"");
         return pointer_;
     }
 
@@ -125,7 +142,8 @@ private:
         using K = ScriptEvent::Kind;
         if (e.kind == K::Back) return feed_.backKey();
         if (e.kind == K::Click) {
-            if (!feed_.clickUi(e.from.object)) rt::logLine("input: cannot click \"" + e.from.object + "\"");
+            if (!feed_.clickUi(e.from.object))
+                rt::logLine("input: cannot click \"" + rt::clipped(e.from.object) + "\"");
             return;
         }
         pointer_ = where(e.from);
@@ -186,9 +204,10 @@ bool readPreset(const std::string& option, const std::string& arg, KeyPreset& p,
 std::string usage() {
     return "usage: runner [--scenes DIR] [--settings FILE] [--open SCENE] [--frames N | --seconds S]\n"
            "              [--fps F] [--input FILE] [--store FILE] [--seed N] [--capture FILE.png]\n"
-           "              [--set-int KEY=N]... [--set-string KEY=TEXT]... [--log-links] [--help]\n"
-           "exit status: 0; 2 load error; 3 bad input line; 4 capture not written;\n"
-           "             5 a scene the input script waited for did not open; 64 bad option\n";
+           "              [--set-int KEY=N]... [--set-string KEY=TEXT]... [--log-links] [--strict] [--help]\n"
+           "exit status: 0; 2 load error or bad settings; 3 bad input line; 4 capture not written;\n"
+           "             5 a scene the input script waited for did not open; 6 a fault with --strict;\n"
+           "             7 the --store file cannot be opened; 64 bad option\n";
 }
 
 std::optional<Options> parseArgs(int argc, const char* const* argv, std::string& error) {
@@ -205,11 +224,14 @@ std::optional<Options> parseArgs(int argc, const char* const* argv, std::string&
         };
         std::string v;
         double d = 0;
+        uint64_t n = 0;
         if (a == "--help" || a == "-h") {
             o.help = true;
             return o;
         } else if (a == "--log-links") {
             o.openLinks = false;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--set-int" || a == "--set-string") {
             KeyPreset p;
             if (!value(v) || !readPreset(a, v, p, error)) return std::nullopt;
@@ -226,24 +248,37 @@ std::optional<Options> parseArgs(int argc, const char* const* argv, std::string&
             if (!value(o.store)) return std::nullopt;
         } else if (a == "--capture") {
             if (!value(o.capture)) return std::nullopt;
-        } else if (a == "--frames" || a == "--seconds" || a == "--fps" || a == "--seed") {
+        } else if (a == "--frames" || a == "--seed") {
             if (!value(v)) return std::nullopt;
-            if (!toNumber(v, d) || d < 0 || (a == "--fps" && d <= 0)) {
-                error = a + " takes a positive number, not \"" + v + "\"";
+            const uint64_t max = a == "--frames" ? INT_MAX : UINT64_MAX;
+            if (!toWhole(v, max, n)) {
+                error = a + " takes a whole number from 0 to " + std::to_string(max) + ", not \"" + v + "\"";
                 return std::nullopt;
             }
             if (a == "--frames")
-                o.frames = static_cast<int>(d);
-            else if (a == "--seconds")
-                o.seconds = d;
-            else if (a == "--fps")
-                o.fps = d;
+                o.frames = static_cast<int>(n);
             else
-                o.seed = static_cast<uint64_t>(d);
+                o.seed = n;
+        } else if (a == "--seconds" || a == "--fps") {
+            if (!value(v)) return std::nullopt;
+            const bool fps = a == "--fps";
+            if (!toNumber(v, d) || d < 0 || (fps && (d <= 0 || d > kMaxFps))) {
+                error = a +
+                        (fps ? " takes a number above 0 and at most " + rt::toText(kMaxFps)
+                             : std::string(" takes a number of 0 or more")) +
+                        ", not \"" + v + "\"";
+                return std::nullopt;
+            }
+            (fps ? o.fps : o.seconds) = d;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (o.seconds >= 0 && o.frames < 0 && !(std::lround(o.seconds * o.fps) <= INT_MAX)) {
+        error = "--seconds " + rt::toText(o.seconds) + " at " + rt::toText(o.fps) + " fps is more than " +
+                std::to_string(INT_MAX) + " frames";
+        return std::nullopt;
     }
     return o;
 }
@@ -282,16 +317,26 @@ int run(const Options& options, std::ostream& out, InputFeed& feed, const RunObs
     if (!settingsFile.empty() && !settings.loadFile(settingsFile)) return kLoadError;
     rt::seedRandom(options.seed);
     runtime.setKeyStore(options.store.empty() ? rt::KeyStore::inMemory() : rt::KeyStore::open(options.store));
+    // A store that was asked for and is not there would lose every write in silence.
+    if (!options.store.empty() && !runtime.keyStore().durable()) {
+        rt::logLine("runner: the key store \"" + options.store + "\" cannot be opened; stopping");
+        return kStoreFailed;
+    }
     for (const KeyPreset& p : options.presets) {
         if (p.isInt)
             runtime.keyStore().writeInt(p.key, p.intValue);
         else
             runtime.keyStore().writeString(p.key, p.text);
     }
-    runtime.clock().setFixedDeltaTime(settings.getFloat("fixedDeltaTime", 0.02f));
     auto& screen = runtime.service<rt::ScreenService>();
-    screen.setSize(settings.getInt("screenWidth", screen.width()),
-                   settings.getInt("screenHeight", screen.height()));
+    const double maxSide = rt::ScreenService::kMaxScreenSide;
+    double fixedDt = 0, width = 0, height = 0;
+    if (!settingInRange(settings, "fixedDeltaTime", 0.02, 0, 1, false, fixedDt) ||
+        !settingInRange(settings, "screenWidth", screen.width(), 0, maxSide, true, width) ||
+        !settingInRange(settings, "screenHeight", screen.height(), 0, maxSide, true, height))
+        return kLoadError;
+    runtime.clock().setFixedDeltaTime(static_cast<float>(fixedDt));
+    screen.setSize(static_cast<int>(width), static_cast<int>(height));
     if (!runtime.loader().addFolder(options.scenes)) return kLoadError;
 
     std::string first = options.open.empty() ? settings.getString("firstScene", "menu") : options.open;
@@ -320,10 +365,15 @@ int run(const Options& options, std::ostream& out, InputFeed& feed, const RunObs
     if (awaited) awaited = player.finish();
     if (!options.capture.empty() && !runtime.service<rt::ScreenService>().savePng(options.capture))
         return kCaptureFailed;
+    int loadErrors = 0, faults = 0;
+    for (const auto& line : rt::logLines()) {
+        loadErrors += line.rfind("load error: ", 0) == 0;
+        faults += line.rfind("fault: ", 0) == 0;
+    }
+    if (options.strict && faults > 0) out << "runner: " << faults << " fault line(s) during the run\n";
     if (!awaited) return kSceneNotOpened;
-    int loadErrors = 0;
-    for (const auto& line : rt::logLines()) loadErrors += line.rfind("load error: ", 0) == 0;
-    return loadErrors ? kLoadError : kOk;
+    if (loadErrors) return kLoadError;
+    return options.strict && faults > 0 ? kFaulted : kOk;
 }
 
 int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err, InputFeed& feed) {

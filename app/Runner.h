@@ -36,6 +36,7 @@ struct Options {
     double fps = 60;
     uint64_t seed = 42;
     bool openLinks = true;          // with the desktop's opener; otherwise logged as "link: <url>"
+    bool strict = false;            // a run that logged a fault exits kFaulted
     std::vector<KeyPreset> presets; // in the order given
     bool help = false;
 };
@@ -62,12 +63,15 @@ public:
 using RunObserver = std::function<void(rt::Runtime& runtime, int frame, bool atEnd)>;
 
 // Exit statuses.
+constexpr double kMaxFps = 1000;
 enum Status {
     kOk = 0,
     kLoadError = 2,
     kBadInput = 3,
     kCaptureFailed = 4,
     kSceneNotOpened = 5,
+    kFaulted = 6,
+    kStoreFailed = 7,
     kBadOption = 64
 };
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/draw/ScreenService.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/screen/ScreenService.h"
 
 using namespace rt;
 

@@ -28,6 +28,7 @@ TEST(KitLevel, TheSampleLevelPlaysBothScenesAndRecordsTheFinishedLevel) {
     o.seconds = 25;
     o.store = store;
     o.openLinks = false;
+    o.strict = true;
     PlatformFeed feed;
     std::ostringstream out;
     ASSERT_EQ(run(o, out, feed), 0) << out.str();

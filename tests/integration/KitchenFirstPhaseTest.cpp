@@ -54,6 +54,7 @@ TEST(KitchenFirstPhase, EachSceneScriptPlaysItsChainToTheOven) {
         o.input = kScenes + "/" + c.scene + "-first-phase.input";
         o.seconds = c.seconds;
         o.openLinks = false;
+        o.strict = true;
         PlatformFeed feed;
         std::ostringstream out;
         ASSERT_EQ(run(o, out, feed), 0) << c.scene << "\n" << out.str();

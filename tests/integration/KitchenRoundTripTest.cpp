@@ -62,6 +62,7 @@ TEST(KitchenRoundTrip, EachKitchenGoesToItsOvenAndComesBackForItsSecondPhase) {
         o.seconds = 240;
         o.store = store;
         o.openLinks = false;
+        o.strict = true;
         PlatformFeed feed;
         std::ostringstream out;
         ASSERT_EQ(run(o, out, feed), 0) << t.scene << "\n" << out.str();

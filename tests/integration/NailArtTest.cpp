@@ -19,6 +19,7 @@ std::string play(const std::string& scene, double seconds) {
     o.input = kScenes + "/" + scene + ".input";
     o.seconds = seconds;
     o.openLinks = false;
+    o.strict = true;
     PlatformFeed feed;
     std::ostringstream out;
     EXPECT_EQ(run(o, out, feed), 0) << out.str();

@@ -60,11 +60,18 @@ TEST(InputScript, ParsesEventsAndRejectsBadLines) {
     EXPECT_EQ(events[0].kind, ScriptEvent::Kind::Back); // sorted by time
     EXPECT_EQ(events[2].to.object, "Main Camera");
     EXPECT_FALSE(events[3].from.set);
-    const char* bad[] = {"x press 1 2",     "1 jump",           "1 press 1",         "1 drag @a @b",
-                         "1 click 3 4",     "1 back now",       "1 press @\"open",   "-1 back",
-                         "1 press nan 2",   "inf back",         "1 drag @a @b inf",  "1 move 1 -inf",
-                         "await-scene",     "await-scene a -1", "await-scene a nan", "await-scene a 1 2",
-                         "1 await-scene a", "include",          "include a b"};
+    const char* bad[] = {"x press 1 2",       "1 jump",
+                         "1 press 1",         "1 drag @a @b",
+                         "1 click 3 4",       "1 back now",
+                         "1 press @\"open",   "-1 back",
+                         "1 press nan 2",     "inf back",
+                         "1 drag @a @b inf",  "1 move 1 -inf",
+                         "await-scene",       "await-scene a -1",
+                         "await-scene a nan", "await-scene a 1 2",
+                         "1 await-scene a",   "include",
+                         "include a b",       "1 press 1e39 0",
+                         "1 move 0 -1e300",   "1 drag 0 0 1e40 1 1",
+                         "nan back"};
     for (const char* line : bad) {
         EXPECT_FALSE(parseInputScript(std::string("0 back\n") + line, error)) << line;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
@@ -372,4 +379,115 @@ TEST(Runner, TheObserverSeesTheDraggedToolMoveEachFrame) {
     // Pressed in frame 61, then carried towards the spot.
     EXPECT_GT(rt::distance(seen[89], seen[59]), 1.f);
     EXPECT_LT(rt::distance(seen[89], spot), rt::distance(seen[59], spot));
+}
+
+TEST(Runner, OptionNumbersAreStrictAndInRange) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error; // empty when the options are good
+    } cases[] = {
+        {{"--frames", "1.5"}, "--frames takes a whole number from 0 to 2147483647, not \"1.5\""},
+        {{"--frames", "1e12"}, "--frames takes a whole number"},
+        {{"--frames", "2147483648"}, "--frames takes a whole number"},
+        {{"--frames", "-1"}, "--frames takes a whole number"},
+        {{"--frames", "+3"}, "--frames takes a whole number"},
+        {{"--seconds", "4e7"}, "--seconds 4e+07 at 60 fps is more than 2147483647 frames"},
+        {{"--fps", "1000", "--seconds", "3e6"}, "is more than 2147483647 frames"},
+        {{"--seconds", "inf"}, "--seconds takes a number of 0 or more"},
+        {{"--seconds", "nan"}, "--seconds takes a number of 0 or more"},
+        {{"--fps", "1e9"}, "--fps takes a number above 0 and at most 1000"},
+        {{"--fps", "0"}, "--fps takes a number above 0"},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "1e3"}, "--seed takes a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+        {{"--frames", "2147483647", "--fps", "1000", "--seed", "18446744073709551615"}, ""},
+        {{"--seconds", "4e7", "--frames", "10"}, ""}, // --frames decides
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"runner"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string error;
+        auto o = parseArgs(static_cast<int>(argv.size()), argv.data(), error);
+        if (*c.error == 0) {
+            EXPECT_TRUE(o) << error;
+        } else {
+            EXPECT_FALSE(o) << c.args[0] << " " << c.args[1];
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    const char* big[] = {"runner", "--frames", "2147483647", "--seed", "18446744073709551615"};
+    auto o = parseArgs(5, big, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->frames, 2147483647);
+    EXPECT_EQ(o->seed, UINT64_MAX);
+}
+
+TEST_F(TwoScenes, SettingsThatCannotRunStopTheRunWithALineNamingTheKey) {
+    struct Case {
+        const char* settings;
+        const char* line;
+    } cases[] = {
+        {R"({"fixedDeltaTime": )", "is not valid JSON"},
+        {"[1]", "is not a JSON object"},
+        {R"({"fixedDeltaTime": 0})", "settings: \"fixedDeltaTime\" is 0, not a number above 0 and at most 1"},
+        {R"({"fixedDeltaTime": -0.02})", "\"fixedDeltaTime\" is -0.02, not a number above 0"},
+        {R"({"fixedDeltaTime": 1.5})", "\"fixedDeltaTime\" is 1.5, not a number"},
+        {R"({"fixedDeltaTime": 1e300})", "\"fixedDeltaTime\" is 1e+300, not a number"},
+        {R"({"screenWidth": 0})", "\"screenWidth\" is 0, not a whole number above 0 and at most 8192"},
+        {R"({"screenHeight": 9000})", "\"screenHeight\" is 9000, not a whole number"},
+        {R"({"screenWidth": 3e9})", "\"screenWidth\" is 3e+09, not a whole number"},
+        {R"({"screenWidth": 640.5})", "\"screenWidth\" is 640.5, not a whole number"},
+    };
+    o.settings = dir + "/settings.json";
+    for (const Case& c : cases) {
+        write("settings.json", c.settings);
+        int status = 0;
+        std::string log = play("", &status);
+        EXPECT_EQ(status, kLoadError) << c.settings;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_EQ(log.find("keeping the defaults"), std::string::npos) << log;
+        EXPECT_EQ(log.find("scene: "), std::string::npos) << log;
+    }
+    write("settings.json", R"({"fixedDeltaTime": 1, "screenWidth": 8192, "screenHeight": 1})");
+    int status = 0;
+    play("", &status);
+    EXPECT_EQ(status, kOk);
+}
+
+TEST_F(TwoScenes, AStoreFileThatCannotBeOpenedStopsTheRun) {
+    o.store = dir + "/no-such-folder/store.db";
+    int status = 0;
+    std::string log = play("0 click @Canvas/Go\n", &status);
+    EXPECT_EQ(status, kStoreFailed);
+    EXPECT_NE(log.find("runner: the key store \"" + o.store + "\" cannot be opened; stopping"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("echo a"), std::string::npos) << log;
+}
+
+namespace {
+struct Faulty : rt::SceneScript {
+    void onBegin() override { rt::fault("boom"); }
+    static void describe(rt::Schema&) {}
+};
+} // namespace
+
+TEST_F(TwoScenes, StrictRunsExitWithTheirOwnStatusAndTheFaultCountLast) {
+    rt::Registry::instance().add<Faulty>("Faulty");
+    write(
+        "f.json",
+        R"({"objects": [{"name": "x", "parts": [{"type": "Faulty"}]}, {"name": "y", "parts": [{"type": "Faulty"}]}]})");
+    o.open = "f";
+    int status = 0;
+    std::string log = play("", &status);
+    EXPECT_EQ(status, kOk) << log;
+    o.strict = true;
+    log = play("", &status);
+    EXPECT_EQ(status, kFaulted) << log;
+    EXPECT_TRUE(log.ends_with("\nrunner: 2 fault line(s) during the run\n")) << log;
+    o.open = "a";
+    log = play("", &status);
+    EXPECT_EQ(status, kOk) << log;
+    EXPECT_EQ(log.find("runner: "), std::string::npos) << log;
 }

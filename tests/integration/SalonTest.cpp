@@ -42,6 +42,7 @@ Played play(const std::string& scene, double seconds) {
     o.seconds = seconds;
     o.store = p.store;
     o.openLinks = false;
+    o.strict = true;
     PlatformFeed feed;
     std::ostringstream out;
     EXPECT_EQ(run(o, out, feed), 0) << out.str();

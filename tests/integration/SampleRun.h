@@ -1,6 +1,7 @@
 #pragma once
 // Runner options for a sample scene of scenes/ played by its script, with a fresh store file of
-// the test's own and links logged, not opened; and such a run played through the runner's own feed.
+// the test's own, links logged, not opened, and faults failing the run; and such a run played
+// through the runner's own feed.
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -26,6 +27,7 @@ inline Options sampleRun(const std::string& open, const std::string& script, dou
     o.store = rt::test::tempPath(storeName);
     std::filesystem::remove(o.store);
     o.openLinks = false;
+    o.strict = true; // a sample that faults fails its test
     return o;
 }
 

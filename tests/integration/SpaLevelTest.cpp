@@ -30,6 +30,7 @@ TEST(SpaLevel, TheSampleScenesPlayTheWholeSpaToTheEndPanel) {
     o.input = kScenes + "/Level1Part1.input";
     o.seconds = 112;
     o.openLinks = false;
+    o.strict = true;
     PlatformFeed feed;
     std::ostringstream out;
     ASSERT_EQ(run(o, out, feed), 0) << out.str();

@@ -5,10 +5,10 @@
 
 #include "game/Registry.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/draw/ViewCamera.h"
 #include "platform/reflect/Schema.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/ui/UiEventBinding.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiImage.h"

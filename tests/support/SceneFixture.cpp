@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "platform/draw/ScreenService.h"
 #include "platform/draw/ViewCamera.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
 #include "platform/physics/HitArea.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/screen/ScreenService.h"
 
 namespace rt::test {
 

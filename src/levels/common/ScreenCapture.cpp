@@ -1,8 +1,8 @@
 #include "levels/common/ScreenCapture.h"
 
-#include "platform/runtime/Runtime.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/codec/TextureImage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/screen/ScreenService.h"
 
 namespace game {
 

@@ -14,20 +14,17 @@ namespace {
 Value constantFrom(const json& j) {
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) {
-        auto x = j.get<int64_t>();
-        if (x < INT32_MIN || x > INT32_MAX) badField("a 32-bit integer", j);
-        return static_cast<int>(x);
-    }
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number_integer()) return toInt32(j, "an integer");
+    if (j.is_number()) return toFloat(j, "a number");
     if (j.is_string()) return j.get<std::string>();
     badField("a bool, number or string constant", j);
 }
 
 float readTime(const json& j, const char* what) {
-    if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < 0)
-        badField(std::string("a time in seconds (") + what + ")", j);
-    return j.get<float>();
+    const std::string expected = std::string("a time in seconds (") + what + ")";
+    float t = toFloat(j, expected);
+    if (t < 0) badField(expected, j);
+    return t;
 }
 
 AnimEvent readEvent(const json& j) {

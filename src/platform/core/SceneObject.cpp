@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Limits.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 
@@ -198,12 +199,20 @@ void SceneObject::removePart(ScenePart& part) {
 }
 
 std::string SceneObject::path() const {
-    return parent_ ? parent_->path() + "/" + name : name;
+    // A loop, not recursion: a tree may be deep.
+    std::vector<const std::string*> names;
+    for (const SceneObject* o = this; o; o = o->parent_) names.push_back(&o->name);
+    std::string out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) out += '/';
+        out += **it;
+    }
+    return out;
 }
 
 void SceneObject::missingPart(const std::type_info& type) const {
     const ClassInfo* info = Registry::instance().find(type);
-    fault("no " + (info ? info->name : std::string(type.name())) + " on " + path());
+    fault("no " + (info ? info->name : typeName(type)) + " on " + path());
 }
 
 } // namespace rt

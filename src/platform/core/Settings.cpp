@@ -1,12 +1,14 @@
 #include "platform/core/Settings.h"
 
 #include "platform/core/Files.h"
-
+#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -23,9 +25,10 @@ Settings& Settings::current() {
 }
 
 bool Settings::loadFile(const std::string& path) {
-    auto text = readFile(path);
+    std::string why;
+    auto text = readFileUpTo(path, kMaxDataFileBytes, why);
     if (!text) {
-        logLine("Settings: cannot read \"" + path + "\"; keeping the defaults");
+        logLine("Settings: \"" + path + "\": " + why);
         return false;
     }
     return load(*text, "\"" + path + "\"");
@@ -36,14 +39,18 @@ void Settings::loadText(std::string_view text) {
 }
 
 bool Settings::load(std::string_view text, const std::string& source) {
+    if (auto deep = jsonTooDeep(text)) {
+        logLine("Settings: " + source + " is not valid settings: " + *deep);
+        return false;
+    }
     // Parsed without exceptions: a malformed file is an expected condition, not an error.
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
-        logLine("Settings: " + source + " is not valid JSON; keeping the defaults");
+        logLine("Settings: " + source + " is not valid JSON");
         return false;
     }
     if (!parsed.is_object()) {
-        logLine("Settings: " + source + " is not a JSON object; keeping the defaults");
+        logLine("Settings: " + source + " is not a JSON object");
         return false;
     }
     std::lock_guard lock(mutex_);
@@ -63,7 +70,8 @@ json Settings::find(const std::string& key, const char* want, bool (*check)(cons
     auto it = values_->find(key);
     if (it == values_->end() || it->is_null()) return nullptr;
     if (!check(*it)) {
-        logLine("Settings: \"" + key + "\" is " + kindOf(*it) + ", not " + want + "; using the default");
+        logLine("Settings: \"" + clipped(key) + "\" is " + kindOf(*it) + ", not " + want +
+                "; using the default");
         return nullptr;
     }
     return *it;
@@ -86,8 +94,14 @@ int Settings::getInt(const std::string& key, int def) {
 }
 
 float Settings::getFloat(const std::string& key, float def) {
-    json v = find(key, "a number", [](const json& j) { return j.is_number(); });
+    json v = find(key, "a number within the float range",
+                  [](const json& j) { return j.is_number() && std::fabs(j.get<double>()) <= FLT_MAX; });
     return v.is_null() ? def : v.get<float>();
+}
+
+double Settings::getDouble(const std::string& key, double def) {
+    json v = find(key, "a number", [](const json& j) { return j.is_number(); });
+    return v.is_null() ? def : v.get<double>();
 }
 
 bool Settings::getBool(const std::string& key, bool def) {

@@ -29,8 +29,10 @@ public:
     std::string getString(const std::string& key, const std::string& def = "");
     // An integer JSON number within int range; 2.0 is not an int.
     int getInt(const std::string& key, int def = 0);
-    // Any JSON number.
+    // Any JSON number within the float range.
     float getFloat(const std::string& key, float def = 0.f);
+    // Any JSON number.
+    double getDouble(const std::string& key, double def = 0);
     // true or false only, not 0/1 or "true".
     bool getBool(const std::string& key, bool def = false);
     // An array of strings; absent or wrong gives an empty list.

@@ -7,12 +7,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Fault.h"
+#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
 #include "platform/core/RuntimeService.h"
 #include "platform/core/Scene.h"
@@ -71,13 +73,19 @@ public:
         services_.push_back(std::move(s));
         return ref;
     }
+    // Also finds an installed service under a base it implements, an interface that a lower
+    // floor reads (the screen's shape for the camera).
+    template <class I, class S> void serviceAs(S& s) {
+        static_assert(std::is_base_of_v<RuntimeService, I> && std::is_base_of_v<I, S>);
+        serviceIndex_[typeid(I)] = static_cast<I*>(&s);
+    }
     template <class S> S* findService() const {
         auto it = serviceIndex_.find(typeid(S));
         return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
     }
     template <class S> S& service() const {
         if (S* s = findService<S>()) return *s;
-        fault(std::string("service not installed: ") + typeid(S).name());
+        fault("service not installed: " + typeName(typeid(S)));
     }
 
     // Scenes.

@@ -1,24 +1,30 @@
 #include "platform/device/Device.h"
 
-#include <cctype>
-#include <string_view>
+#include <cstdio>
 
+#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
+#include "platform/device/LinkFilter.h"
 
 namespace rt {
 
 namespace {
-// Only what a browser or the store app opens; file:, intent:, javascript: and the like could
-// reach local files or run code.
-bool schemeAllowed(std::string_view url) {
-    size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return false;
-    std::string scheme;
-    for (char c : url.substr(0, colon))
-        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "http" || scheme == "https" || scheme == "market";
+// Control bytes as \xNN, so that a refused link cannot break the log line.
+std::string printable(const std::string& url) {
+    std::string out;
+    for (char c : clipped(url)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7f) {
+            out += c;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", b);
+            out += hex;
+        }
+    }
+    return out;
 }
 } // namespace
 
@@ -27,18 +33,16 @@ Device::Device(World& runtime) : vibrator_([&runtime] { return runtime.uptimeNs(
 Device::~Device() = default;
 
 bool Device::openLink(const std::string& url) {
-    if (url.empty()) {
+    if (auto why = linkRefusal(url)) {
         refused_.push_back(url);
-        logLine("openLink: refused an empty link");
+        // The link is quoted printable and cut short: it may hold anything.
+        logLine(url.empty() ? "openLink: refused an empty link"
+                            : "openLink: refused \"" + printable(url) + "\": " + *why);
         return false;
     }
-    if (!schemeAllowed(url)) {
-        refused_.push_back(url);
-        logLine("openLink: refused \"" + url + "\": only http, https and market links open");
-        return false;
-    }
+    // The opener gets exactly what is recorded.
     opened_.push_back(url);
-    return !opener_ || opener_->open(url);
+    return !opener_ || opener_->open(opened_.back());
 }
 
 std::string Device::appIdentifier() const {

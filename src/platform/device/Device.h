@@ -19,8 +19,8 @@ public:
     explicit Device(World& runtime);
     ~Device() override;
 
-    // Opens an http, https or market link. Any other scheme, and an empty link, is refused with a
-    // log line. False when refused or when the system could not be asked.
+    // Opens a link that LinkFilter allows (http and https with a host, market with a rest); any
+    // other is refused with one log line. False when refused or when the system could not be asked.
     bool openLink(const std::string& url);
     // The app's package identifier: the setting "appIdentifier".
     std::string appIdentifier() const;

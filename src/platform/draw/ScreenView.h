@@ -1,6 +1,7 @@
 #pragma once
 // What the screen shows: an orthographic view of the world.
 #include "platform/core/Math.h"
+#include "platform/core/RuntimeService.h"
 
 namespace rt {
 
@@ -17,6 +18,15 @@ struct ScreenView {
     Vec2 centre;
     float orthographicSize = 5;
     int width = 1080, height = 1920;
+};
+
+// The screen as a camera reads it: its size and the view it shows. The screen service, on the
+// floor above draw/ and ui/, implements it and is found under this type too.
+class ScreenShape : public RuntimeService {
+public:
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual ScreenView view() const = 0;
 };
 
 } // namespace rt

@@ -51,8 +51,7 @@ struct Description {
 void readInts(int* out, size_t n, const json& j, const char* what) {
     if (!j.is_array() || j.size() != n) badField(what, j);
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number_integer()) badField(what, j);
-        auto v = j[i].get<int64_t>();
+        const int v = toInt32(j[i], what);
         if (v < 0 || v > kMaxImageSide)
             badField(what + std::string(" within 0..") + std::to_string(kMaxImageSide), j);
         out[i] = static_cast<int>(v);

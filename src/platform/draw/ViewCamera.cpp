@@ -1,14 +1,13 @@
 #include "platform/draw/ViewCamera.h"
 
 #include "platform/core/World.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/reflect/Schema.h"
 
 namespace rt {
 
 namespace {
-ScreenService& screen() {
-    return World::current().service<ScreenService>();
+const ScreenShape& screen() {
+    return World::current().service<ScreenShape>();
 }
 
 // A camera's view: centre x, y and depth z, half height, over the screen's pixels.
@@ -19,7 +18,7 @@ struct Lens {
 };
 
 Lens lensOf(Vec3 position, float size) {
-    const ScreenService& s = screen();
+    const ScreenShape& s = screen();
     return {position, size, static_cast<float>(s.width()), static_cast<float>(s.height())};
 }
 

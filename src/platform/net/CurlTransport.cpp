@@ -1,7 +1,12 @@
 #include "platform/net/CurlTransport.h"
 
 #include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
 #include <map>
+
+#include "platform/core/Limits.h"
 
 namespace rt {
 
@@ -18,6 +23,10 @@ struct Transfer {
     std::string body;
     size_t limit = 0;
     bool overLimit = false;
+    size_t headerBytes = 0; // of the current reply (a redirect starts a new one)
+    bool inHeaders = false; // a status line came and the blank line after the headers not yet
+    bool headersTooLarge = false;
+    std::string badEncoding; // a Content-Encoding that was not asked for
     char errbuf[CURL_ERROR_SIZE] = {};
 };
 
@@ -30,6 +39,56 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
         return 0; // any count other than n stops the transfer
     }
     t->body.append(data, n);
+    return n;
+}
+
+// The headers of each reply are capped well below what libcurl allows.
+constexpr size_t kMaxHeaderBytes = size_t(64) << 10;
+// What the request accepts; libcurl decodes it, so the body limit applies to the decoded size.
+constexpr const char* kAcceptEncoding = "gzip, deflate";
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Every coding of a Content-Encoding value is one the request accepted.
+bool encodingAccepted(std::string_view value) {
+    size_t start = 0;
+    while (start <= value.size()) {
+        size_t end = std::min(value.find(',', start), value.size());
+        std::string coding = lower(value.substr(start, end - start));
+        coding.erase(0, coding.find_first_not_of(" \t"));
+        coding.erase(coding.find_last_not_of(" \t\r\n") + 1);
+        if (!coding.empty() && coding != "identity" && coding != "gzip" && coding != "x-gzip" &&
+            coding != "deflate")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    std::string_view line(data, n);
+    // A status line starts a reply (the first, or one after a redirect).
+    t->headerBytes = line.starts_with("HTTP/") ? n : t->headerBytes + n;
+    t->inHeaders = line != "\r\n" && line != "\n";
+    if (t->headerBytes > kMaxHeaderBytes) {
+        t->headersTooLarge = true;
+        return 0;
+    }
+    const std::string_view name = "content-encoding:";
+    if (line.size() > name.size() && lower(line.substr(0, name.size())) == name &&
+        !encodingAccepted(line.substr(name.size()))) {
+        std::string value(line.substr(name.size()));
+        value.erase(0, value.find_first_not_of(" \t"));
+        value.erase(value.find_last_not_of(" \t\r\n") + 1);
+        t->badEncoding = clipped(value, 64);
+        return 0;
+    }
     return n;
 }
 
@@ -46,7 +105,17 @@ std::string describe(CURLcode code, const char* detail) {
         what = "too many redirects";
         break;
     case CURLE_UNSUPPORTED_PROTOCOL:
-        what = "scheme not allowed";
+        // The scheme is checked before the start; here it is a redirect's, or a reply with no
+        // status line libcurl takes (no status line, an unknown HTTP version).
+        what = std::string_view(detail ? detail : "").find("HTTP") != std::string_view::npos
+                   ? "not an HTTP reply"
+                   : "scheme not allowed";
+        break;
+    case CURLE_WEIRD_SERVER_REPLY:
+        what = "not an HTTP reply";
+        break;
+    case CURLE_BAD_CONTENT_ENCODING:
+        what = "the body did not decode by its Content-Encoding";
         break;
     default:
         what = curl_easy_strerror(code);
@@ -116,6 +185,9 @@ void CurlTransport::start(std::shared_ptr<WebFetch> fetch) {
     set(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->limit)));
     set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody));
     set(curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get()));
+    set(curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader));
+    set(curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get()));
+    set(curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, kAcceptEncoding));
     set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf));
     if (!ok) return fail(*fetch, "could not set up the download");
     if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK)
@@ -138,7 +210,12 @@ void CurlTransport::poll() {
         long status = 0;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         bool tooLarge = t.overLimit || code == CURLE_FILESIZE_EXCEEDED;
-        if (code == CURLE_OK || tooLarge) {
+        // libcurl reports one header line over its own cap as out of memory.
+        if (t.headersTooLarge || (code == CURLE_OUT_OF_MEMORY && t.inHeaders)) {
+            fail(*t.fetch, "reply headers too large");
+        } else if (!t.badEncoding.empty()) {
+            fail(*t.fetch, "the reply's Content-Encoding \"" + t.badEncoding + "\" was not asked for");
+        } else if (code == CURLE_OK || tooLarge) {
             // The status names the failure first: a huge 404 page is a 404.
             if (status < 200 || status > 299)
                 fail(*t.fetch, statusError(status));

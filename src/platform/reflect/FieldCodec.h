@@ -1,15 +1,19 @@
 #pragma once
 // How each field type is read from scene data, and how references are re-pointed in copies.
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Limits.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -32,7 +36,7 @@ public:
     virtual SceneObject* resolveObject(const nlohmann::json& j) = 0;
     // The first part on the resolved object that passes the type test.
     virtual ScenePart* resolvePart(const nlohmann::json& j, const std::function<bool(ScenePart*)>& isType,
-                                   const char* typeName) = 0;
+                                   const std::type_info& type) = 0;
     // A file of the scene folder, for assets.
     virtual std::string assetPath(const std::string& relative) = 0;
 };
@@ -51,8 +55,27 @@ public:
     virtual SceneObject& newObject(const std::string& name) = 0;
 };
 
+// The value is quoted cut short: a field may hold megabytes.
 [[noreturn]] inline void badField(const std::string& expected, const nlohmann::json& j) {
-    throw LoadError("expected " + expected + ", got " + j.dump());
+    throw LoadError("expected " + expected + ", got " +
+                    clipped(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+}
+
+// A JSON number that a float holds: finite and within the float range.
+inline float toFloat(const nlohmann::json& j, const std::string& what) {
+    if (!j.is_number()) badField(what, j);
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= FLT_MAX)) badField(what + " within the float range", j);
+    return static_cast<float>(d);
+}
+
+// A JSON integer within int32; a large unsigned literal too is out of range.
+inline int toInt32(const nlohmann::json& j, const std::string& what) {
+    if (!j.is_number_integer()) badField(what, j);
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > INT32_MAX
+                               : (j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX))
+        badField("a 32-bit integer", j);
+    return static_cast<int>(j.get<int64_t>());
 }
 
 template <class T, class = void> struct FieldCodec;
@@ -67,20 +90,12 @@ template <> struct FieldCodec<bool> {
 
 template <> struct FieldCodec<int> {
     static constexpr bool holdsRefs = false;
-    static void read(int& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_number_integer()) badField("an integer", j);
-        auto x = j.get<int64_t>();
-        if (x < INT32_MIN || x > INT32_MAX) badField("a 32-bit integer", j);
-        v = static_cast<int>(x);
-    }
+    static void read(int& v, const nlohmann::json& j, LoadContext&) { v = toInt32(j, "an integer"); }
 };
 
 template <> struct FieldCodec<float> {
     static constexpr bool holdsRefs = false;
-    static void read(float& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_number()) badField("a number", j);
-        v = j.get<float>();
-    }
+    static void read(float& v, const nlohmann::json& j, LoadContext&) { v = toFloat(j, "a number"); }
 };
 
 template <> struct FieldCodec<std::string> {
@@ -96,7 +111,7 @@ inline void readFloats(float* out, size_t min, size_t max, const nlohmann::json&
     if (!j.is_array() || j.size() < min || j.size() > max) badField(what, j);
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) badField(what, j);
-        out[i] = j[i].get<float>();
+        out[i] = toFloat(j[i], what);
     }
 }
 } // namespace detail
@@ -131,8 +146,7 @@ template <> struct FieldCodec<Color> {
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr bool holdsRefs = false;
     static void read(E& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_number_integer()) badField("an integer", j);
-        v = static_cast<E>(j.get<int>());
+        v = static_cast<E>(toInt32(j, "an integer"));
     }
 };
 
@@ -143,7 +157,7 @@ template <class T> struct FieldCodec<Ref<T>> {
             v = Ref<T>(ctx.resolveObject(j));
         } else {
             auto* p = ctx.resolvePart(
-                j, [](ScenePart* q) { return dynamic_cast<T*>(q) != nullptr; }, typeid(T).name());
+                j, [](ScenePart* q) { return dynamic_cast<T*>(q) != nullptr; }, typeid(T));
             v = Ref<T>(dynamic_cast<T*>(p));
         }
     }

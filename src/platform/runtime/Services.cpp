@@ -4,13 +4,13 @@
 #include "platform/anim/AnimateService.h"
 #include "platform/core/MainThread.h"
 #include "platform/device/Device.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerDispatch.h"
 #include "platform/input/PointerInput.h"
 #include "platform/net/WebService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -33,7 +33,7 @@ void installServices(Runtime& runtime) {
     runtime.install<TweenService>();
     // After the tweens: cross-fades, clips and animators, then sound and emitter timers.
     runtime.install<AnimateService>(runtime);
-    runtime.install<ScreenService>(runtime);
+    runtime.serviceAs<ScreenShape>(runtime.install<ScreenService>(runtime));
 }
 
 } // namespace rt

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Files.h"
+#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Registry.h"
@@ -18,12 +19,39 @@ using nlohmann::json;
 
 namespace {
 
-void registerTags(const json& j, const std::string& where) {
-    if (!j.is_array()) throw LoadError(where + ": \"tags\" must be an array of strings");
+void registerTags(const json& j) {
+    if (!j.is_array()) throw LoadError("\"tags\" must be an array of strings");
     for (const auto& t : j) {
-        if (!t.is_string()) throw LoadError(where + ": \"tags\" must be an array of strings");
+        if (!t.is_string()) throw LoadError("\"tags\" must be an array of strings");
         World::current().registerTag(t.get<std::string>());
     }
+}
+
+// Scene, tags and settings text, size-capped and depth-checked before it is parsed; every
+// exception of the JSON library is a LoadError.
+json parseData(const std::string& text) {
+    if (text.size() > kMaxDataFileBytes)
+        throw LoadError("the text is " + std::to_string(text.size()) + " bytes, over the cap of " +
+                        std::to_string(kMaxDataFileBytes));
+    if (auto deep = jsonTooDeep(text)) throw LoadError(*deep);
+    try {
+        return json::parse(text);
+    } catch (const json::exception& err) {
+        throw LoadError(clipped(err.what()));
+    }
+}
+
+std::string readData(const std::string& file) {
+    std::string why;
+    auto text = readFileUpTo(file, kMaxDataFileBytes, why);
+    if (!text) throw LoadError(why);
+    return std::move(*text);
+}
+
+// A part type as scene data names it: its registered name, else its C++ name without namespaces.
+std::string partTypeName(const std::type_info& type) {
+    const ClassInfo* info = Registry::instance().find(type);
+    return info ? info->name : typeName(type);
 }
 
 class Builder : public LoadContext {
@@ -35,15 +63,21 @@ public:
         if (!doc.is_object()) fail("", "the scene must be a JSON object");
         for (auto& [key, value] : doc.items())
             if (key != "objects" && key != "templates" && key != "tags" && key != "scene")
-                fail("", "unknown key \"" + key + "\"");
-        if (doc.contains("tags")) registerTags(doc["tags"], file_);
+                fail("", "unknown key \"" + clipped(key) + "\"");
+        if (doc.contains("tags")) {
+            try {
+                registerTags(doc["tags"]);
+            } catch (const LoadError& e) {
+                fail("", e.what());
+            }
+        }
         if (doc.contains("objects")) {
             if (!doc["objects"].is_array()) fail("", "\"objects\" must be an array");
-            for (const auto& o : doc["objects"]) createObject(o, nullptr, false);
+            for (const auto& o : doc["objects"]) createObject(o, nullptr, false, 1);
         }
         if (doc.contains("templates")) {
             if (!doc["templates"].is_array()) fail("", "\"templates\" must be an array");
-            for (const auto& o : doc["templates"]) createObject(o, nullptr, true);
+            for (const auto& o : doc["templates"]) createObject(o, nullptr, true, 1);
         }
         for (auto& pending : parts_) setFields(*pending.part, *pending.data);
     }
@@ -64,21 +98,17 @@ public:
         } else {
             found = scene_.findByPath(ref);
         }
-        if (!found) throw LoadError("no object \"" + ref + "\"");
+        if (!found) throw LoadError("no object \"" + clipped(ref) + "\"");
         return found;
     }
 
     ScenePart* resolvePart(const json& j, const std::function<bool(ScenePart*)>& isType,
-                           const char* typeName) override {
+                           const std::type_info& type) override {
         SceneObject* o = resolveObject(j);
         if (!o) return nullptr;
         for (auto& p : o->parts())
             if (isType(p.get())) return p.get();
-        const ClassInfo* info = nullptr;
-        for (auto& p : o->parts())
-            if (isType(p.get())) info = &p->info();
-        throw LoadError("object \"" + o->path() + "\" has no part of type " +
-                        (info ? info->name : std::string(typeName)));
+        throw LoadError("object \"" + clipped(o->path()) + "\" has no part of type " + partTypeName(type));
     }
 
     std::string assetPath(const std::string& relative) override {
@@ -92,7 +122,7 @@ private:
     };
 
     [[noreturn]] void fail(const std::string& objectPath, const std::string& what) const {
-        throw LoadError(file_ + (objectPath.empty() ? "" : ": " + objectPath) + ": " + what);
+        throw LoadError(file_ + (objectPath.empty() ? "" : ": " + clipped(objectPath)) + ": " + what);
     }
 
     static SceneObject* childPath(SceneObject& from, const std::string& path) {
@@ -117,10 +147,24 @@ private:
         return v;
     }
 
-    void createObject(const json& j, SceneObject* parent, bool asTemplate) {
+    // The name is what paths and lookups reach it by: not empty, no '/', one template per name.
+    void checkName(const std::string& name, const SceneObject* parent, bool asTemplate) {
+        const std::string where = parent ? parent->path() : "";
+        if (name.empty()) fail(where, "an object's \"name\" is empty");
+        if (name.find('/') != std::string::npos)
+            fail(where, "the name \"" + clipped(name) + "\" holds a '/', which no path can reach");
+        if (asTemplate && !parent && scene_.findTemplate(name))
+            fail("@" + clipped(name), "two templates are named \"" + clipped(name) + "\"");
+    }
+
+    void createObject(const json& j, SceneObject* parent, bool asTemplate, int depth) {
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
             fail(parent ? parent->path() : "", "an object needs a \"name\" string");
         std::string name = j["name"].get<std::string>();
+        checkName(name, parent, asTemplate);
+        if (depth > kMaxObjectDepth)
+            fail(parent->path(),
+                 "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         SceneObject& o = parent ? scene_.createObject(name, parent)
                                 : (asTemplate ? scene_.createTemplate(name) : scene_.createObject(name));
         std::string path = (asTemplate && !parent ? "@" : "") + o.path();
@@ -129,11 +173,11 @@ private:
             if (key == "id") {
                 if (!value.is_string()) fail(path, "\"id\" must be a string");
                 if (!ids_.emplace(value.get<std::string>(), &o).second)
-                    fail(path, "id \"" + value.get<std::string>() + "\" is used twice");
+                    fail(path, "id \"" + clipped(value.get<std::string>()) + "\" is used twice");
             } else if (key == "tag") {
                 if (!value.is_string()) fail(path, "\"tag\" must be a string");
                 if (!World::current().isTag(value.get<std::string>()))
-                    fail(path, "tag \"" + value.get<std::string>() + "\" is not defined");
+                    fail(path, "tag \"" + clipped(value.get<std::string>()) + "\" is not defined");
                 o.setTag(value.get<std::string>());
             } else if (key == "active") {
                 if (!value.is_boolean()) fail(path, "\"active\" must be a bool");
@@ -150,11 +194,11 @@ private:
             } else if (key == "children") {
                 if (!value.is_array()) fail(path, "\"children\" must be an array");
             } else {
-                fail(path, "unknown key \"" + key + "\"");
+                fail(path, "unknown key \"" + clipped(key) + "\"");
             }
         }
         if (j.contains("children"))
-            for (const auto& c : j["children"]) createObject(c, &o, asTemplate);
+            for (const auto& c : j["children"]) createObject(c, &o, asTemplate, depth + 1);
     }
 
     void createPart(SceneObject& o, const json& j, const std::string& path) {
@@ -162,7 +206,7 @@ private:
             fail(path, "a part needs a \"type\" string");
         std::string type = j["type"].get<std::string>();
         const ClassInfo* info = Registry::instance().find(type);
-        if (!info || !info->make) fail(path, "unknown part type \"" + type + "\"");
+        if (!info || !info->make) fail(path, "unknown part type \"" + clipped(type) + "\"");
         ScenePart& part = o.addPart(*info);
         partPaths_[&part] = path;
         parts_.push_back({&part, &j});
@@ -178,11 +222,13 @@ private:
                 continue;
             }
             const FieldInfo* f = part.info().schema.findField(key);
-            if (!f) fail(path, part.className() + ": unknown field \"" + key + "\"");
+            if (!f) fail(path, part.className() + ": unknown field \"" + clipped(key) + "\"");
             try {
                 f->read(part, value, *this);
             } catch (const LoadError& e) {
                 fail(path, part.className() + "." + key + ": " + e.what());
+            } catch (const json::exception& e) {
+                fail(path, part.className() + "." + key + ": " + clipped(e.what()));
             }
         }
     }
@@ -210,13 +256,13 @@ bool SceneLoader::addFolder(const std::string& folder) {
     for (const auto& file : files) {
         std::string stem = file.stem().string();
         if (stem == "tags") {
-            auto text = readFile(file.string());
-            if (!text) continue;
+            // A bad tags file stops here: every scene that uses its tags would fail after it.
             try {
-                json j = json::parse(*text);
-                registerTags(j.contains("tags") ? j["tags"] : j, file.string());
-            } catch (const std::exception& e) {
-                logLine(std::string("load error: ") + file.string() + ": " + e.what());
+                json j = parseData(readData(file.string()));
+                registerTags(j.is_object() && j.contains("tags") ? j["tags"] : j);
+            } catch (const LoadError& e) {
+                logLine("load error: " + file.string() + ": " + e.what());
+                return false;
             }
             continue;
         }
@@ -238,22 +284,20 @@ std::vector<std::string> SceneLoader::sceneNames() const {
 
 void SceneLoader::build(const std::string& name, Scene& into) const {
     auto it = scenes_.find(name);
-    if (it == scenes_.end()) throw LoadError("scene not found: " + name);
+    if (it == scenes_.end()) throw LoadError("scene not found: " + clipped(name));
     const Entry& e = it->second;
     std::string label = e.file.empty() ? "scene \"" + name + "\"" : e.file;
-    std::string text = e.text;
-    if (!e.file.empty()) {
-        auto content = readFile(e.file);
-        if (!content) throw LoadError(label + ": cannot read the file");
-        text = std::move(*content);
-    }
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& err) {
+        doc = parseData(e.file.empty() ? e.text : readData(e.file));
+    } catch (const LoadError& err) {
         throw LoadError(label + ": " + err.what());
     }
-    Builder(into, label, e.folder).build(doc);
+    try {
+        Builder(into, label, e.folder).build(doc);
+    } catch (const json::exception& err) {
+        throw LoadError(label + ": " + clipped(err.what()));
+    }
 }
 
 } // namespace rt

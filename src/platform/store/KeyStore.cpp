@@ -5,10 +5,12 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace rt {
 
@@ -26,6 +28,9 @@ using Conn = std::unique_ptr<sqlite3, ConnClose>;
 enum Kind : int { kInt = 1, kFloat = 2, kString = 3 };
 
 constexpr int kBusyWaitMs = 500;
+// Opening a new file while another process does the same can meet a lock that SQLite's busy
+// handler does not wait for (the switch to WAL among them): the open is retried this long.
+constexpr auto kOpenRetryFor = std::chrono::seconds(5);
 } // namespace
 
 struct KeyStore::Db {
@@ -224,9 +229,26 @@ void writeAs(const KeyStore::Db& db, const std::string& key, Kind kind, Bind bin
 KeyStore::KeyStore(Private, std::unique_ptr<Db> db) : db_(std::move(db)) {}
 KeyStore::~KeyStore() = default;
 
+namespace {
+bool isLockFailure(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// openDb, retried while the file is locked by someone else.
+std::unique_ptr<KeyStore::Db> openDbWaiting(const std::string& path, OpenFailure& failure) {
+    const auto until = std::chrono::steady_clock::now() + kOpenRetryFor;
+    for (;;) {
+        failure = {};
+        if (auto db = openDb(path, false, failure)) return db;
+        if (!isLockFailure(failure.code) || std::chrono::steady_clock::now() >= until) return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+} // namespace
+
 std::unique_ptr<KeyStore> KeyStore::open(const std::string& path) {
     OpenFailure failure;
-    if (auto db = openDb(path, false, failure)) return std::make_unique<KeyStore>(Private{}, std::move(db));
+    if (auto db = openDbWaiting(path, failure)) return std::make_unique<KeyStore>(Private{}, std::move(db));
 
     std::error_code ec;
     bool isFile = std::filesystem::is_regular_file(path, ec);
@@ -243,10 +265,14 @@ std::unique_ptr<KeyStore> KeyStore::open(const std::string& path) {
     }
     logLine("KeyStore \"" + path + "\": not a readable store (" + failure.message + "); moved it to \"" +
             aside + "\" and started an empty store");
-    if (auto db = openDb(path, false, failure)) return std::make_unique<KeyStore>(Private{}, std::move(db));
+    if (auto db = openDbWaiting(path, failure)) return std::make_unique<KeyStore>(Private{}, std::move(db));
     logLine("KeyStore \"" + path + "\": cannot open a fresh store (" + failure.message +
             "); using an in-memory store for this run");
     return inMemory();
+}
+
+bool KeyStore::durable() const {
+    return db_ && db_->name != ":memory:";
 }
 
 std::unique_ptr<KeyStore> KeyStore::inMemory() {

@@ -18,7 +18,9 @@ public:
 
     // A store file that is not a readable store (not a database, damaged, of another schema) is moved
     // aside to "<path>.corrupt-<n>" (never deleted) with a log line, and the game starts with an empty
-    // store at path. When no file store can be had at all, an in-memory store, with a log line.
+    // store at path. A file locked by another process is waited for and retried (a few seconds).
+    // When no file store can be had at all, an in-memory store, with a log line, that is not
+    // durable(): a caller that asked for a file must not play on as if it had one.
     static std::unique_ptr<KeyStore> open(const std::string& path);
     static std::unique_ptr<KeyStore> inMemory();
 
@@ -34,6 +36,9 @@ public:
     void writeInt(const std::string& key, int value);
     void writeFloat(const std::string& key, float value);
     void writeString(const std::string& key, const std::string& value);
+
+    // Whether writes reach a file (false for an in-memory store).
+    bool durable() const;
 
     bool hasKey(const std::string& key);
     void eraseKey(const std::string& key);

@@ -66,8 +66,7 @@ Value readArg(const nlohmann::json& j, ParamKind kind, LoadContext& ctx) {
         return v;
     }
     case ParamKind::Float:
-        expect(j.is_number(), "a number argument");
-        return j.get<float>();
+        return toFloat(j, "a number argument");
     case ParamKind::String:
         expect(j.is_string(), "a string argument");
         return j.get<std::string>();

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlDoc.h"
 
 #include "platform/core/Fault.h"
+#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
 
 #include <pugixml.hpp>
@@ -150,6 +151,15 @@ std::optional<XmlDoc> XmlDoc::parse(std::string_view text, std::string* error) {
                             ": " + result.description());
         return std::nullopt;
     }
+    // pugixml takes bytes that are not UTF-8 as they come; a feed from the network is refused
+    // instead. A document in another encoding names it (declaration or byte order mark).
+    if (result.encoding == pugi::encoding_utf8) {
+        if (size_t bad = firstBadUtf8(text); bad != std::string_view::npos) {
+            setError(error,
+                     "XML parse error at offset " + std::to_string(bad + skipped) + ": not valid UTF-8");
+            return std::nullopt;
+        }
+    }
     // pugixml stops at a NUL byte; in an 8-bit encoding it is never XML, so it must not end the
     // document early with whatever follows it unread.
     if (result.encoding == pugi::encoding_utf8 || result.encoding == pugi::encoding_latin1) {
@@ -197,7 +207,7 @@ std::vector<XmlNode> XmlDoc::selectNodes(std::string_view xpath) const {
     try {
         pugi::xpath_query query(std::string(xpath).c_str());
         if (query.return_type() != pugi::xpath_type_node_set) {
-            logLine("XmlDoc::selectNodes: \"" + std::string(xpath) + "\" does not select nodes");
+            logLine("XmlDoc::selectNodes: \"" + clipped(xpath) + "\" does not select nodes");
             return out;
         }
         pugi::xpath_node_set set = query.evaluate_node_set(*doc_);
@@ -205,7 +215,7 @@ std::vector<XmlNode> XmlDoc::selectNodes(std::string_view xpath) const {
         for (const pugi::xpath_node& n : set)
             if (n.node()) out.push_back({doc_, n.node().internal_object()});
     } catch (const pugi::xpath_exception& e) {
-        logLine("XmlDoc::selectNodes: bad XPath \"" + std::string(xpath) + "\": " + e.what());
+        logLine("XmlDoc::selectNodes: bad XPath \"" + clipped(xpath) + "\": " + e.what());
         out.clear();
     }
     return out;

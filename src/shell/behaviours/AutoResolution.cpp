@@ -1,10 +1,10 @@
 #include "shell/behaviours/AutoResolution.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/draw/ViewCamera.h"
 #include "platform/reflect/Schema.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/screen/ScreenService.h"
 
 namespace game {
 

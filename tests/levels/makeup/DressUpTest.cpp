@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DressUpFixture.h"
-#include "platform/draw/ScreenService.h"
 #include "platform/draw/SpriteView.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/store/KeyStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiImage.h"

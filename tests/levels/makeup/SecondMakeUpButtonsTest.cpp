@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SecondMakeUpFixture.h"
-#include "platform/draw/ScreenService.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/store/KeyStore.h"
 #include "platform/ui/UiImage.h"
 #include "shell/sound/SoundsManagerr.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/draw/ScreenService.h"
 #include "platform/draw/ViewCamera.h"
+#include "platform/screen/ScreenService.h"
 #include "support/SceneFixture.h"
 
 using namespace rt;

@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace rt;
 using namespace std::chrono_literals;
@@ -330,4 +331,65 @@ TEST_F(CurlTransportTest, DestroyedTransportCancelsItsDownloads) {
     }
     ASSERT_TRUE(f->done());
     EXPECT_EQ(f->error(), "cancelled");
+}
+
+namespace {
+std::string gzipped(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, text.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+} // namespace
+
+TEST_F(CurlTransportTest, RepliesThatAreNotPlainHttpSayWhatTheyAre) {
+    const std::string gzipHello = gzipped("hello");
+    const std::string bomb = gzipped(std::string(WebFetch::kMaxTextBytes + 1, 'z'));
+    ASSERT_LT(bomb.size(), 10000u);
+    server.serve("/gzip", 200, gzipHello, "Content-Encoding: gzip\r\n");
+    server.serve("/bomb", 200, bomb, "Content-Encoding: gzip\r\n");
+    server.serve("/br", 200, "\x0b\x02\x80hello\x03", "Content-Encoding: br\r\n");
+    server.serve("/twice", 200, gzipHello, "Content-Encoding: gzip, compress\r\n");
+    server.serve("/bad-gzip", 200, "not gzip at all", "Content-Encoding: gzip\r\n");
+    server.on("/not-http",
+              [](LoopbackServer::Exchange& ex) { ex.send("hello, this is no web server\r\n\r\n"); });
+    server.on("/garbled", [](LoopbackServer::Exchange& ex) { ex.send("HTTP/1.1 abc\r\n\r\n"); });
+    server.serve("/one-huge-header", 200, "x", "X-Big: " + std::string(200000, 'h') + "\r\n");
+    std::string many;
+    for (int i = 0; i < 2000; ++i)
+        many += "X-Many-" + std::to_string(i) + ": " + std::string(40, 'm') + "\r\n";
+    server.serve("/many-headers", 200, "x", many);
+    struct Case {
+        const char* path;
+        const char* error; // empty: the text is "hello"
+    } cases[] = {
+        {"/gzip", ""},
+        {"/bomb", "body over the limit of 1048576 bytes"},
+        {"/br", "the reply's Content-Encoding \"br\" was not asked for"},
+        {"/twice", "the reply's Content-Encoding \"gzip, compress\" was not asked for"},
+        {"/bad-gzip", "the body did not decode by its Content-Encoding"},
+        {"/not-http", "not an HTTP reply"},
+        {"/garbled", "not an HTTP reply"},
+        {"/one-huge-header", "reply headers too large"},
+        {"/many-headers", "reply headers too large"},
+    };
+    CurlTransport t;
+    for (const Case& c : cases) {
+        auto f = get(t, c.path);
+        ASSERT_TRUE(finish(t, f)) << c.path;
+        if (*c.error == 0) {
+            EXPECT_EQ(f->error(), "") << c.path;
+            EXPECT_EQ(f->text(), "hello") << c.path;
+        } else {
+            EXPECT_TRUE(f->error().starts_with(c.error)) << c.path << ": " << f->error();
+            EXPECT_EQ(f->text(), "") << c.path;
+        }
+    }
 }

@@ -191,6 +191,7 @@ TEST_F(KeyStoreTest, NoFileStoreFallsBackToMemory) {
     ASSERT_EQ(logLines().size(), 1u);
     EXPECT_NE(logLines()[0].find(nowhere), std::string::npos);
     EXPECT_NE(logLines()[0].find("in-memory"), std::string::npos);
+    EXPECT_FALSE(s->durable());
     s->writeInt("a", 3);
     EXPECT_EQ(s->readInt("a"), 3);
     EXPECT_FALSE(fs::exists(nowhere));
@@ -271,4 +272,29 @@ TEST_F(KeyStoreTest, CommittedWritesSurviveAKilledProcess) {
     auto s = KeyStore::open(path);
     for (int i = 0; i < reported; ++i) ASSERT_EQ(s->readInt(numbered("k", i), -1), i * 7 + 1) << i;
     EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(KeyStoreTest, TwoProcessesOpeningOneNewFileBothGetTheFile) {
+    // Each round: a fresh file opened by this process and a child at the same moment, each
+    // writing its key; both keys must be in the file afterwards.
+    for (int round = 0; round < 20; ++round) {
+        const std::string file = (dir / numbered("race", round)).string();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto s = KeyStore::open(file);
+            s->writeInt("child", 1);
+            _exit(s->durable() ? 0 : 1);
+        }
+        auto s = KeyStore::open(file);
+        EXPECT_TRUE(s->durable()) << round;
+        s->writeInt("parent", 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round;
+        s.reset();
+        auto again = KeyStore::open(file);
+        EXPECT_EQ(again->readInt("parent") + again->readInt("child"), 2) << round;
+    }
+    for (const auto& line : logLines()) EXPECT_EQ(line.find("in-memory"), std::string::npos) << line;
 }

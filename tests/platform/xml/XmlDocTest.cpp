@@ -119,6 +119,31 @@ TEST(XmlDoc, MalformedDocumentsAreRefusedWithAMessage) {
     refusal(std::string("<a>x</a>\0", 9));
 }
 
+TEST(XmlDoc, BytesThatAreNotUtf8AreRefusedUnlessAnotherEncodingIsNamed) {
+    const std::string_view bad[] = {
+        "<a>caf\xE9</a>",          // a Latin-1 byte with no declaration
+        "<a>\xC3</a>",             // cut short
+        "<a>\xC0\xAF</a>",         // overlong '/'
+        "<a>\xED\xA0\x80</a>",     // a surrogate
+        "<a>\xF4\x90\x80\x80</a>", // past U+10FFFF
+        "<a x='\xFF'/>",           // in an attribute
+        "<a><!-- \x80 --></a>",    // in a comment
+        "<?xml version='1.0' encoding='UTF-8'?><a>\xFE</a>",
+    };
+    for (auto text : bad) EXPECT_NE(refusal(text).find("not valid UTF-8"), std::string::npos) << text;
+    EXPECT_EQ(refusal("<a>caf\xE9</a>"), "XML parse error at offset 6: not valid UTF-8");
+    EXPECT_EQ(parsed("<a>caf\xC3\xA9 \xF0\x9F\x8D\xB0</a>").root().text(), "caf\xC3\xA9 \xF0\x9F\x8D\xB0");
+}
+
+TEST(XmlDoc, LogLinesQuoteALongXPathCutShort) {
+    XmlDoc doc = parsed(kFeed);
+    clearLog();
+    EXPECT_TRUE(doc.selectNodes("//data/[" + std::string(100000, 'x')).empty());
+    EXPECT_TRUE(doc.selectNodes("count(//" + std::string(100000, 'y') + ")").empty());
+    for (const auto& line : logLines()) EXPECT_LT(line.size(), 400u) << line.substr(0, 100);
+    EXPECT_EQ(logLines().size(), 2u);
+}
+
 TEST(XmlDoc, EntityBombIsRefused) {
     const char* bomb = R"(<?xml version="1.0"?>
 <!DOCTYPE lolz [

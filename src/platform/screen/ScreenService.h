@@ -7,20 +7,19 @@
 
 #include "platform/codec/TextureImage.h"
 #include "platform/core/Math.h"
-#include "platform/core/RuntimeService.h"
 #include "platform/core/World.h"
-#include "platform/draw/Compositor.h"
 #include "platform/draw/IntRect.h"
 #include "platform/draw/ScreenView.h"
+#include "platform/screen/Compositor.h"
 
 namespace rt {
 
-class ScreenService : public RuntimeService {
+class ScreenService : public ScreenShape {
 public:
     explicit ScreenService(World& runtime) : runtime_(runtime) {}
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     // Each side is kept within 1 .. kMaxScreenSide.
     void setSize(int width, int height);
     Color background() const { return background_; }
@@ -29,7 +28,7 @@ public:
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     // Centred on the object named "Main Camera" (the origin without one).
-    ScreenView view() const;
+    ScreenView view() const override;
 
     // Back to front; "Default" is where unknown names rank.
     const std::vector<std::string>& sortingLayers() const { return layers_; }

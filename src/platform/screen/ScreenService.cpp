@@ -1,4 +1,4 @@
-#include "platform/draw/ScreenService.h"
+#include "platform/screen/ScreenService.h"
 
 #include <algorithm>
 #include <cstring>

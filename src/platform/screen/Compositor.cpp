@@ -1,4 +1,4 @@
-#include "platform/draw/Compositor.h"
+#include "platform/screen/Compositor.h"
 
 #include <algorithm>
 #include <bit>
