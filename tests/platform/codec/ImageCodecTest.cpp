@@ -1,5 +1,6 @@
 #include "platform/codec/ImageCodec.h"
 #include "platform/codec/Jpeg.h"
+#include "platform/core/Files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,13 @@ Bytes badScan(const Bytes& jpeg, size_t sos) {
     for (int i = 0; i < 64; ++i) out.insert(out.end(), {0xFF, 0x00});
     out.insert(out.end(), {0xFF, 0xD9});
     return out;
+}
+
+// An input of the image fuzz corpus.
+Bytes corpusFile(const std::string& name) {
+    auto text = readFile(std::string(GAME_SOURCE_DIR) + "/fuzz/corpus/image/" + name);
+    if (!text) ADD_FAILURE() << "no corpus file " << name;
+    return text ? Bytes(text->begin(), text->end()) : Bytes{};
 }
 
 } // namespace
@@ -206,6 +214,8 @@ TEST(ImageCodec, HostileFilesAreOneLineErrors) {
          "65500x65500 is over the limit"},
         {"a JPEG header past libjpeg's limits", withBytes(jpeg, sof + 5, {0xFF, 0xFF}), "bad JPEG header"},
         {"a JPEG header of zero height", withBytes(jpeg, sof + 5, {0, 0}), "bad JPEG header"},
+        {"a JPEG whose Huffman table ends inside its codes (a fuzz find)",
+         corpusFile("stb-jpeg-huffman-index"), "bad JPEG header"},
     };
     for (const Case& c : cases) {
         std::string error;
