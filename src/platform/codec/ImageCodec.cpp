@@ -2,74 +2,80 @@
 
 #include <climits>
 
-// The only copy of stb_image and stb_image_write in the program, limited to the formats we read.
-// Static, so that nothing else linked in can clash with these symbols.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#include <stb_image.h>
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
-
-#include <cstring>
-#include <memory>
+#include "platform/codec/ImageFormats.h"
 
 namespace rt {
 
 namespace {
+
+struct Format {
+    const char* name;
+    bool (*is)(std::span<const uint8_t>);
+    bool (*header)(std::span<const uint8_t>, ImageHeader&, std::string&);
+    bool (*pixels)(std::span<const uint8_t>, TextureImage&, std::string&);
+};
+
+const Format kFormats[] = {
+    {"PNG", codec::isPng, codec::pngHeader, codec::pngPixels},
+    {"JPEG", codec::isJpeg, codec::jpegHeader, codec::jpegPixels},
+};
+
 void setError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
 }
-std::string reason() {
-    const char* r = stbi_failure_reason();
-    return r ? r : "unknown";
-}
-} // namespace
 
-std::optional<TextureImage> decodeImage(std::span<const uint8_t> file, std::string* error) {
+// The format of the file and its header, checked against the size cap.
+const Format* open(std::span<const uint8_t> file, ImageHeader& header, std::string* error) {
     if (file.empty() || file.size() > size_t(INT_MAX)) {
         setError(error, "image: no data or too much data");
-        return std::nullopt;
+        return nullptr;
     }
-    int len = static_cast<int>(file.size());
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(file.data(), len, &w, &h, &channels)) {
-        setError(error, "image: not a PNG or JPEG file (" + reason() + ")");
-        return std::nullopt;
+    const Format* format = nullptr;
+    for (const Format& f : kFormats)
+        if (f.is(file)) format = &f;
+    if (!format) {
+        setError(error, "image: not a PNG or JPEG file");
+        return nullptr;
     }
-    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
-        setError(error, "image: " + std::to_string(w) + "x" + std::to_string(h) + " is over the limit of " +
-                            std::to_string(kMaxImageSide) + " a side");
-        return std::nullopt;
+    std::string why;
+    if (!format->header(file, header, why)) {
+        setError(error, std::string("image: bad ") + format->name + " header (" + why + ")");
+        return nullptr;
     }
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(
-        stbi_load_from_memory(file.data(), len, &w, &h, &channels, 4), stbi_image_free);
-    if (!data) {
-        setError(error, "image: could not decode (" + reason() + ")");
-        return std::nullopt;
+    const std::string size = std::to_string(header.width) + "x" + std::to_string(header.height);
+    if (header.width <= 0 || header.height <= 0) {
+        // A JPEG of tables only has a header and no image.
+        setError(error, "image: no image in the file (" + size + ")");
+        return nullptr;
     }
-    TextureImage image(w, h, PixelFormat::RGBA32);
-    std::memcpy(image.pixels().data(), data.get(), image.pixels().size());
-    return image;
+    if (header.width > kMaxImageSide || header.height > kMaxImageSide) {
+        setError(error,
+                 "image: " + size + " is over the limit of " + std::to_string(kMaxImageSide) + " a side");
+        return nullptr;
+    }
+    return format;
 }
 
-std::vector<uint8_t> encodePng(const TextureImage& image) {
-    std::vector<uint8_t> out;
-    if (image.width() == 0 || image.height() == 0) return out;
-    auto append = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<const uint8_t*>(data);
-        static_cast<std::vector<uint8_t>*>(context)->insert(
-            static_cast<std::vector<uint8_t>*>(context)->end(), bytes, bytes + size);
-    };
-    int ok = stbi_write_png_to_func(append, &out, image.width(), image.height(), image.bytesPerPixel(),
-                                    image.pixels().data(), image.width() * image.bytesPerPixel());
-    if (!ok) out.clear();
-    return out;
+} // namespace
+
+std::optional<ImageHeader> readImageHeader(std::span<const uint8_t> file, std::string* error) {
+    ImageHeader header;
+    if (!open(file, header, error)) return std::nullopt;
+    return header;
+}
+
+std::optional<TextureImage> decodeImage(std::span<const uint8_t> file, std::string* error) {
+    ImageHeader header;
+    const Format* format = open(file, header, error);
+    if (!format) return std::nullopt;
+    // The header is within the cap, so this is at most kMaxImageSide² × 4 bytes.
+    TextureImage image(header.width, header.height, PixelFormat::RGBA32);
+    std::string why;
+    if (!format->pixels(file, image, why)) {
+        setError(error, std::string("image: could not decode the ") + format->name + " file (" + why + ")");
+        return std::nullopt;
+    }
+    return image;
 }
 
 } // namespace rt

@@ -1,6 +1,6 @@
 #pragma once
 // The device's vibrator. The machines we run on have none, so this stand-in records what is asked
-// of it and keeps the one vibration that would be running; tests can make it fail.
+// of it and keeps the one vibration that would be running; tests can make it fail or absent.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,7 +24,7 @@ public:
     void vibrate(const std::vector<int64_t>& pattern, int repeat);
     // Stops the running vibration; with none running nothing changes.
     void cancel();
-    bool hasVibrator() const { return true; }
+    bool hasVibrator() const { return present_; }
 
     // The stand-in's side: the calls that succeeded ("vibrate 10000", "vibrate [0,200,100] repeat 1",
     // "cancel"), and whether a vibration runs now.
@@ -32,6 +32,8 @@ public:
     bool vibrating() const;
     // Every later call throws DeviceError(reason); an empty reason ends that.
     void failWith(std::string reason) { failure_ = std::move(reason); }
+    // Whether the device has a vibrator at all (it has, unless set otherwise).
+    void setPresent(bool present) { present_ = present; }
 
 private:
     void check() const;
@@ -40,6 +42,7 @@ private:
     std::function<int64_t()> clockNs_;
     std::vector<std::string> calls_;
     std::string failure_;
+    bool present_ = true;
     bool running_ = false;
     bool forever_ = false;
     int64_t endNs_ = 0;

@@ -1,11 +1,14 @@
 #include "platform/draw/SpriteCodec.h"
 
+#include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 
 #include "platform/codec/ImageCodec.h"
 #include "platform/core/Fault.h"
 #include "platform/core/Files.h"
+#include "platform/core/Settings.h"
 
 namespace rt {
 
@@ -31,6 +34,10 @@ private:
 
 WeakCache<const TextureImage>& textures() {
     static WeakCache<const TextureImage> cache;
+    return cache;
+}
+WeakCache<const SpriteTexels>& texels() {
+    static WeakCache<const SpriteTexels> cache;
     return cache;
 }
 WeakCache<const SpriteAsset>& sprites() {
@@ -91,25 +98,62 @@ Description describe(const json& j, LoadContext& ctx) {
     return d;
 }
 
-std::shared_ptr<const TextureImage> loadTexture(const std::string& path) {
-    if (auto t = textures().find(path)) return t;
+// A scene's decoded images may take this much (a setting, in MiB).
+size_t textureBudget() {
+    return size_t(std::max(Settings::current().getInt("textureBudgetMiB", 256), 0)) << 20;
+}
+
+// Counts a texture against the scene's budget, once per file.
+void charge(LoadContext& ctx, const std::string& path, size_t bytes) {
+    const size_t budget = textureBudget();
+    if (ctx.assets().add(path, bytes, budget)) return;
+    auto mib = [](size_t n) { return std::to_string((n + (1 << 20) - 1) >> 20) + " MiB"; };
+    throw LoadError(path + ": its " + mib(bytes) + " would take the scene's textures to " +
+                    mib(ctx.assets().total + bytes) + ", over their budget of " + mib(budget));
+}
+
+size_t bytesOf(const TextureImage& t) {
+    return t.pixels().size();
+}
+
+// The file's header is read and charged before its pixels take memory.
+std::shared_ptr<const TextureImage> loadTexture(const std::string& path, LoadContext& ctx) {
+    if (auto t = textures().find(path)) {
+        charge(ctx, path, bytesOf(*t));
+        return t;
+    }
     auto file = readFile(path);
     if (!file) throw LoadError("cannot read " + path);
+    std::span<const uint8_t> bytes{reinterpret_cast<const uint8_t*>(file->data()), file->size()};
     std::string error;
-    auto image = decodeImage({reinterpret_cast<const uint8_t*>(file->data()), file->size()}, &error);
+    auto header = readImageHeader(bytes, &error);
+    if (!header) throw LoadError(path + ": " + error);
+    charge(ctx, path, header->bytes());
+    auto image = decodeImage(bytes, &error);
     if (!image) throw LoadError(path + ": " + error);
     auto t = std::make_shared<const TextureImage>(std::move(*image));
     textures().put(path, t);
     return t;
 }
 
-SpritePtr build(const Description& d, const std::string& path) {
+// Texels by file and rect, shared by sprites that differ only in pivot or pixels per unit.
+std::shared_ptr<const SpriteTexels> loadTexels(const std::string& path, const Description& d,
+                                               LoadContext& ctx) {
+    auto texture = loadTexture(path, ctx);
+    IntRect r{d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
+    if (r.w < 0) r = {0, 0, texture->width(), texture->height()};
+    std::string key = path + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
+                      std::to_string(r.w) + " " + std::to_string(r.h);
+    if (auto t = texels().find(key); t && t->texture() == texture) return t;
+    auto t = std::make_shared<const SpriteTexels>(texture, r);
+    texels().put(key, t);
+    return t;
+}
+
+SpritePtr build(const Description& d, const std::string& path, LoadContext& ctx) {
     try {
         if (d.isRect) return makeRectSprite(d.color, d.size[0], d.size[1], d.pixelsPerUnit, d.pivot);
-        auto texture = loadTexture(path);
-        IntRect r{d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
-        if (r.w < 0) r = {0, 0, texture->width(), texture->height()};
-        return std::make_shared<const SpriteAsset>(texture, r, d.pixelsPerUnit, d.pivot);
+        return std::make_shared<const SpriteAsset>(loadTexels(path, d, ctx), d.pixelsPerUnit, d.pivot);
     } catch (const SceneFault& e) {
         throw LoadError(e.what());
     }
@@ -123,8 +167,11 @@ SpritePtr readSprite(const json& j, LoadContext& ctx) {
     std::string path = d.isRect ? "" : ctx.assetPath(d.file);
     // The key holds everything that makes two sprites differ.
     std::string key = (d.isRect ? "color " : "file " + path + " ") + j.dump();
-    if (auto s = sprites().find(key)) return s;
-    SpritePtr s = build(d, path);
+    if (auto s = sprites().find(key)) {
+        if (s->sharedTexture()) charge(ctx, path, bytesOf(*s->sharedTexture()));
+        return s;
+    }
+    SpritePtr s = build(d, path, ctx);
     sprites().put(key, s);
     return s;
 }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,21 @@ public:
     explicit LoadError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// The memory one load's assets take, each asset (by name) counted once.
+struct AssetTally {
+    // Counts the asset unless it is counted already; false, counting nothing, when that would
+    // take the total over the budget.
+    bool add(const std::string& name, size_t bytes, size_t budget) {
+        if (names.count(name)) return true;
+        if (bytes > budget || total > budget - bytes) return false;
+        names.insert(name);
+        total += bytes;
+        return true;
+    }
+    size_t total = 0;
+    std::unordered_set<std::string> names;
+};
+
 // The loader's services to field readers.
 class LoadContext {
 public:
@@ -39,6 +55,11 @@ public:
                                    const std::type_info& type) = 0;
     // A file of the scene folder, for assets.
     virtual std::string assetPath(const std::string& relative) = 0;
+    // What the scene's assets take so far, for their budgets.
+    AssetTally& assets() { return assets_; }
+
+private:
+    AssetTally assets_;
 };
 
 // Old target to new target, for references inside a copied subtree.

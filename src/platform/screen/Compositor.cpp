@@ -29,16 +29,18 @@ uint32_t packOpaque(Color c) {
     return q(c.r) | q(c.g) << 8 | q(c.b) << 16 | 0xFF000000u;
 }
 
-// Texel space of the sprite to the object's local plane, around the pivot.
+// Texel space of the sprite to the object's local plane, around the pivot. The texels stretch
+// over the sprite's pixel rect: a plain rectangle is one texel, drawn as a fill.
 DrawQuad spriteQuad(const SpriteAsset& s, bool flipX, bool flipY, const Affine2& toScreen) {
-    const float w = static_cast<float>(s.pixelWidth()), h = static_cast<float>(s.pixelHeight());
-    const float fx = (flipX ? -1.f : 1.f) / s.pixelsPerUnit(), fy = (flipY ? -1.f : 1.f) / s.pixelsPerUnit();
-    Affine2 local{fx, 0, 0, -fy, -s.pivot().x * w * fx, (1 - s.pivot().y) * h * fy};
     DrawQuad q;
     q.texels = s.texels();
+    const float w = static_cast<float>(s.pixelWidth()), h = static_cast<float>(s.pixelHeight());
+    const float fx = (flipX ? -1.f : 1.f) / s.pixelsPerUnit(), fy = (flipY ? -1.f : 1.f) / s.pixelsPerUnit();
+    const float su = w / static_cast<float>(q.texels.width), sv = h / static_cast<float>(q.texels.height);
+    Affine2 local{fx * su, 0, 0, -fy * sv, -s.pivot().x * w * fx, (1 - s.pivot().y) * h * fy};
     q.toScreen = toScreen.after(local);
-    q.u1 = w;
-    q.v1 = h;
+    q.u1 = static_cast<float>(q.texels.width);
+    q.v1 = static_cast<float>(q.texels.height);
     return q;
 }
 

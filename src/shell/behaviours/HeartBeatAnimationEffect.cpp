@@ -18,14 +18,11 @@ float smooth(float from, float to, float t) {
 } // namespace
 
 void HeartBeatAnimationEffect::arm() {
-    if (!restTaken_) {
-        rt::Vec3 s = object().localScale();
-        startScaleX = s.x;
-        startScaleY = s.y;
-        endScaleX = s.x * intensity;
-        endScaleY = s.y * intensity;
-        restTaken_ = true;
-    }
+    rt::Vec3 s = object().localScale();
+    startScaleX = s.x;
+    startScaleY = s.y;
+    endScaleX = s.x * intensity;
+    endScaleY = s.y * intensity;
     animationFlag = true;
 }
 
@@ -39,18 +36,14 @@ void HeartBeatAnimationEffect::onBegin() {
 
 void HeartBeatAnimationEffect::onDeactivated() {
     animationFlag = false;
-    if (beating_) {
-        stopRoutine(beatHandle_);
-        beating_ = false;
-    }
-    if (restTaken_) setScale(startScaleX, startScaleY);
+    stopRoutine(beatHandle_);
+    setScale(startScaleX, startScaleY);
 }
 
 void HeartBeatAnimationEffect::onFrame() {
-    // One beat at a time: a new one starts only when the last has run out.
-    if (!animationFlag || beating_) return;
+    // Only a finished beat sets the flag again, so one beat runs at a time.
+    if (!animationFlag) return;
     animationFlag = false;
-    beating_ = true;
     beatHandle_ = startRoutine(beat());
 }
 
@@ -77,7 +70,6 @@ rt::Routine HeartBeatAnimationEffect::beat() {
         co_await rt::WaitSeconds{0.1f};
         animationFlag = true;
     }
-    beating_ = false;
 }
 
 void HeartBeatAnimationEffect::describe(rt::Schema& s) {

@@ -8,8 +8,8 @@ class Schema;
 namespace game {
 
 // A heartbeat: a fast smooth grow to intensity times the rest size, a slower relaxation, a
-// short pause, and again. The rest size is taken once, so a beat cut off by deactivation
-// cannot make the object creep bigger; switching off puts it back at rest.
+// short pause, and again. Switching off stops the beat and puts the object back at rest, so a
+// cut-off beat cannot make it creep bigger; the rest size is read at each switch on.
 class HeartBeatAnimationEffect : public rt::SceneScript {
 public:
     float intensity = 1.1f;
@@ -31,8 +31,6 @@ private:
     rt::Routine beat();
     void setScale(float x, float y);
 
-    bool restTaken_ = false;
-    bool beating_ = false;
     rt::RoutineHandle beatHandle_;
 };
 

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "platform/codec/ImageCodec.h"
+#include "platform/core/Settings.h"
 #include "platform/draw/LineTrail.h"
+#include "platform/draw/ScreenService.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/SceneFixture.h"
@@ -26,12 +28,19 @@ struct SpriteData : ::testing::Test {
             bar.setPixel(x, 0, {1, 0, 0, 1});
             bar.setPixel(x, 1, {0, 0, 1, 128 / 255.f});
         }
-        std::vector<uint8_t> png = encodePng(bar);
-        std::ofstream(folder / "bar.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        write("bar.png", encodePng(bar));
         std::ofstream(folder / "junk.png") << "not an image";
+        write("big.png", encodePng(TextureImage(512, 512, PixelFormat::RGBA32)));
+        write("wide.png", encodePng(TextureImage(512, 256, PixelFormat::RGB24)));
     }
-    ~SpriteData() override { fs::remove_all(folder); }
+    ~SpriteData() override {
+        fs::remove_all(folder);
+        Settings::current().clear();
+    }
+    void write(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     bool load(const std::string& parts) {
         f.runtime.loader().addSceneText(
             "s", R"({"objects": [{"name": "a", "scale": [-2, 3, 1], "parts": [)" + parts + "]}]}",
@@ -66,8 +75,14 @@ TEST_F(SpriteData, FilesAndRectanglesFromSceneData) {
     EXPECT_EQ(view(1).sprite()->rect(), (IntRect{1, 0, 2, 2}));
     // Both cut from one texture.
     EXPECT_EQ(&view(1).sprite()->texture(), &whole->texture());
+    // A plain rectangle is one premultiplied texel, drawn as a fill over its 30 x 10 pixels.
     EXPECT_EQ(view(2).sprite()->pixelWidth(), 30);
-    EXPECT_EQ(view(2).sprite()->texture().getPixel(29, 9), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(view(2).sprite()->pixelHeight(), 10);
+    EXPECT_FALSE(view(2).sprite()->sharedTexture());
+    EXPECT_THROW(view(2).sprite()->texture(), SceneFault);
+    Texels fill = view(2).sprite()->texels();
+    EXPECT_EQ(fill.width * fill.height, 1);
+    EXPECT_EQ(fill.pixels[0], 0xFF00FF00u);
     EXPECT_EQ(view(2).sortingLayer(), "Front");
     EXPECT_EQ(view(2).sortingOrder(), 7);
     EXPECT_EQ(view(2).maskInteraction(), MaskInteraction::VisibleOutsideMask);
@@ -100,6 +115,56 @@ TEST_F(SpriteData, BadSpritesAreLoadErrors) {
     }
     EXPECT_FALSE(load(R"({"type": "SpriteView", "maskInteraction": "inside"})"));
     EXPECT_TRUE(f.logHas("one of none, visibleInsideMask, visibleOutsideMask"));
+}
+
+TEST_F(SpriteData, LargeColouredRectanglesTakeNoTextures) {
+    // Forty 4096 x 4096 rectangles of forty colours: as textures they would take 2.5 GiB.
+    std::string parts;
+    for (int i = 0; i < 40; ++i)
+        parts += std::string(i ? "," : "") + R"({"type": "SpriteView", "sprite": {"color": [)" +
+                 std::to_string(i / 40.f) + R"(, 0, 1], "size": [4096, 4096]}})";
+    ASSERT_TRUE(load(parts));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_FALSE(view(i).sprite()->sharedTexture()) << i;
+        EXPECT_EQ(view(i).sprite()->texels().width, 1) << i;
+    }
+    // Drawn as fills covering the screen: the last one is on top.
+    ScreenService& screen = f.runtime.service<ScreenService>();
+    screen.setSize(8, 6);
+    screen.setOrthographicSize(3);
+    Color top = screen.screenImage().getPixel(3, 2);
+    EXPECT_NEAR(top.r, 39 / 40.f, 1 / 255.f);
+    EXPECT_EQ(top.b, 1);
+}
+
+TEST_F(SpriteData, TexelsAreSharedByFileAndRectAndTheSceneHasATextureBudget) {
+    Settings::current().set("textureBudgetMiB", 1);
+    // big.png twice and a cut of it: one decoded MiB, within the budget.
+    ASSERT_TRUE(load(R"({"type": "SpriteView", "sprite": "big.png"},
+                        {"type": "SpriteView", "sprite": {"file": "big.png", "pivot": [0, 0]}},
+                        {"type": "SpriteView", "sprite": {"file": "big.png", "rect": [0, 0, 8, 8]}},
+                        {"type": "SpriteView", "sprite": {"color": [1, 0, 0], "size": [4096, 4096]}})"));
+    EXPECT_NE(view(0).sprite(), view(1).sprite());
+    EXPECT_EQ(view(0).sprite()->sharedTexels(), view(1).sprite()->sharedTexels());
+    EXPECT_NE(view(0).sprite()->sharedTexels(), view(2).sprite()->sharedTexels());
+    EXPECT_EQ(view(0).sprite()->sharedTexture(), view(2).sprite()->sharedTexture());
+    SpritePtr kept = view(0).sprite();
+
+    // Half a MiB more is refused, naming the file and the object; the running scene goes on.
+    const std::string both = R"({"type": "SpriteView", "sprite": "big.png"},
+                                {"type": "SpriteView", "sprite": "wide.png"})";
+    clearLog();
+    EXPECT_FALSE(load(both));
+    EXPECT_TRUE(f.logHas(": a: SpriteView.sprite: ")) << f.log().back();
+    EXPECT_TRUE(f.logHas("wide.png: its 1 MiB would take the scene's textures to 2 MiB, over their budget "
+                         "of 1 MiB"))
+        << f.log().back();
+    // Each scene is counted whole, also for images already loaded by another.
+    Settings::current().set("textureBudgetMiB", 2);
+    ASSERT_TRUE(load(both));
+    Settings::current().set("textureBudgetMiB", 1);
+    EXPECT_FALSE(load(both));
+    EXPECT_EQ(kept->sharedTexture(), view(0).sprite()->sharedTexture());
 }
 
 TEST(LineTrail, GrowingKeepsPointsAndIndexesAreChecked) {

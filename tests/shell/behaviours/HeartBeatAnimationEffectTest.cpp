@@ -93,3 +93,13 @@ TEST(HeartBeat, CutOffBeatsDoNotRatchetTheRestSize) {
     EXPECT_EQ(highest, 3);
     EXPECT_GT(h.framesUntil([](float x) { return x == 2; }), 0);
 }
+
+TEST(HeartBeat, ARescaleWhileSwitchedOffIsTheNewRestSize) {
+    Heart h(1.5f, 1, 0, {2, 2, 1});
+    h.f.run(5);
+    h.beat.setEnabled(false);
+    h.obj.setLocalScale({4, 4, 1});
+    h.beat.setEnabled(true);
+    EXPECT_GT(h.framesUntil([](float x) { return x == 6; }), 0);
+    EXPECT_GT(h.framesUntil([](float x) { return x == 4; }), 0);
+}

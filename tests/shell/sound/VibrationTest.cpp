@@ -23,6 +23,8 @@ TEST(Vibration, EachCallReachesTheDevicesVibrator) {
     EXPECT_EQ(vibrator().calls(), (Calls{"vibrate 10000", "cancel", "vibrate 400",
                                          "vibrate [0,200,100] repeat 1", "cancel", "cancel"}));
     EXPECT_TRUE(Vibration::HasVibrator());
+    vibrator().setPresent(false);
+    EXPECT_FALSE(Vibration::HasVibrator());
     EXPECT_TRUE(Vibration::isAndroid());
 }
 
