@@ -1,4 +1,4 @@
-// One frame of a busy scene, and loading a large scene file.
+// One frame of a busy scene, the standard scenes at three sizes, and loading a large scene file.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
+#include "StandardScene.h"
 
 using namespace rt;
 
@@ -44,6 +45,25 @@ void BM_Frame(benchmark::State& state) {
     state.counters["routines"] = static_cast<double>(runtime.scheduler().routineCount());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Time per frame; per_mover is that over the number of movers.
+void runStandard(benchmark::State& state, bool areas) {
+    const int movers = static_cast<int>(state.range(0));
+    bench::StandardScene scene(movers, areas);
+    for (auto _ : state) scene.frame();
+    scene.counted(static_cast<int>(state.iterations()));
+    if (std::string wrong = scene.check(); !wrong.empty()) state.SkipWithError(wrong.c_str());
+    state.counters["per_mover"] = benchmark::Counter(
+        movers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_StandardScene(benchmark::State& state) {
+    runStandard(state, false);
+}
+void BM_StandardSceneAreas(benchmark::State& state) {
+    runStandard(state, true);
+}
+BENCHMARK(BM_StandardScene)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StandardSceneAreas)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene(benchmark::State& state) {
     Registry::instance().add<Spinner>("Spinner");

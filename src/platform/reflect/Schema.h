@@ -140,3 +140,7 @@ struct ClassInfo {
 };
 
 } // namespace rt
+
+// Reference fields fill with classInfo<T>(), defined by the registry: every class that describes
+// itself must see that definition, or an optimised build may find no copy of it to link.
+#include "platform/reflect/Registry.h"
