@@ -54,7 +54,8 @@ public:
     StandardScene(int movers, bool areas) : scale_(movers / 2000) {
         runtime_.clock().setFixedDeltaTime(1.0 / 60);
         for (int i = 0; i < movers; ++i) {
-            SceneObject& group = i % 20 == 0 ? runtime_.createObject("group" + std::to_string(i / 20)) : *group_;
+            SceneObject& group =
+                i % 20 == 0 ? runtime_.createObject("group" + std::to_string(i / 20)) : *group_;
             group_ = &group;
             movers_.push_back(&runtime_.createObject("mover" + std::to_string(i), &group).addPart<Mover>());
         }
@@ -78,7 +79,8 @@ public:
     std::string check() {
         for (Mover* m : movers_)
             if (m->frames != frames_) return "a mover ran " + std::to_string(m->frames) + " frames";
-        if (runtime_.scheduler().pendingCallCount() != static_cast<size_t>(100 * scale_)) return "timed calls";
+        if (runtime_.scheduler().pendingCallCount() != static_cast<size_t>(100 * scale_))
+            return "timed calls";
         if (runtime_.scheduler().routineCount() != static_cast<size_t>(100 * scale_)) return "routines";
         if (runtime_.service<TweenService>().attachedCount() != 300 * scale_) return "tweens";
         int begins = 0;

@@ -3,11 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "StandardScene.h"
 #include "platform/reflect/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sched/Scheduler.h"
-#include "StandardScene.h"
 
 using namespace rt;
 
@@ -53,8 +53,8 @@ void runStandard(benchmark::State& state, bool areas) {
     for (auto _ : state) scene.frame();
     scene.counted(static_cast<int>(state.iterations()));
     if (std::string wrong = scene.check(); !wrong.empty()) state.SkipWithError(wrong.c_str());
-    state.counters["per_mover"] = benchmark::Counter(
-        movers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_mover"] = benchmark::Counter(movers, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
 void BM_StandardScene(benchmark::State& state) {
     runStandard(state, false);
@@ -65,10 +65,12 @@ void BM_StandardSceneAreas(benchmark::State& state) {
 BENCHMARK(BM_StandardScene)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StandardSceneAreas)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
+// A scene file of groups of 20 objects (a group and 19 items with a script each).
 void BM_LoadScene(benchmark::State& state) {
     Registry::instance().add<Spinner>("Spinner");
+    const int groups = static_cast<int>(state.range(0)) / 20;
     nlohmann::json objects = nlohmann::json::array();
-    for (int g = 0; g < 100; ++g) {
+    for (int g = 0; g < groups; ++g) {
         nlohmann::json children = nlohmann::json::array();
         for (int i = 0; i < 19; ++i)
             children.push_back({{"name", "item" + std::to_string(i)},
@@ -82,9 +84,29 @@ void BM_LoadScene(benchmark::State& state) {
     for (auto _ : state) {
         if (!runtime.loadSceneNow("big")) state.SkipWithError("load failed");
     }
+    if (runtime.activeScene().objectCount() != static_cast<size_t>(groups * 20))
+        state.SkipWithError("objects");
     state.counters["objects"] = static_cast<double>(runtime.activeScene().objectCount());
 }
-BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// Building a scene in code: objects at the root, every seventh with a move tween.
+void BM_BuildScene(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto runtime = std::make_unique<Runtime>();
+        for (int i = 0; i < objects; ++i) {
+            SceneObject& o = runtime->createObject("o" + std::to_string(i));
+            if (i % 7 == 0) tweenMove(o, {{"position", Vec3{1, 1, 0}}, {"time", 2}});
+        }
+        state.PauseTiming();
+        if (runtime->service<TweenService>().attachedCount() != (objects + 6) / 7)
+            state.SkipWithError("tweens");
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildScene)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
