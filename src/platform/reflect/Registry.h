@@ -29,8 +29,7 @@ public:
         info->type = typeid(T);
         info->name = demangledName(typeid(T));
         info->isScript = std::is_base_of_v<SceneScript, T>;
-        if constexpr (std::is_base_of_v<SceneScript, T>)
-            info->takesUiClicks = !std::is_same_v<decltype(&T::onUiClick), void (SceneScript::*)()>;
+        if constexpr (std::is_base_of_v<SceneScript, T>) info->hooks = hooksOf<T>();
         if constexpr (requires(Schema & s) { T::describe(s); }) T::describe(info->schema);
         if constexpr (std::is_default_constructible_v<T>)
             info->make = [] { return std::unique_ptr<ScenePart>(std::make_unique<T>()); };

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SceneScript.h"
 #include "platform/core/Value.h"
 #include "platform/reflect/FieldCodec.h"
 #include "platform/sched/Routine.h"
@@ -133,8 +134,9 @@ struct ClassInfo {
     std::type_index type = typeid(void);
     Schema schema;
     bool isScript = false;
-    // The class overrides SceneScript::onUiClick, so a UI click can be routed to it.
-    bool takesUiClicks = false;
+    // The hooks the class overrides (scripts only), known at registration.
+    HookSet hooks = 0;
+    bool has(Hook h) const { return (hooks & hookBit(h)) != 0; }
     std::function<std::unique_ptr<ScenePart>()> make;
     std::function<std::unique_ptr<ScenePart>(const ScenePart&)> copy;
 };
