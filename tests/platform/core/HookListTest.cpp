@@ -4,12 +4,10 @@
 
 #include <functional>
 
-#include "Probe.h"
-#include "support/SceneFixture.h"
+#include "Traced.h"
 
 using namespace rt;
 using namespace rt::test;
-using Trace = std::vector<std::string>;
 
 namespace {
 
@@ -37,21 +35,11 @@ struct FixedOnly : SceneScript {
     }
 };
 
-struct HookLists : ::testing::Test {
-    Trace trace;
-    SceneFixture f;
-    HookLists() { Probe::trace = &trace; }
-    ~HookLists() override { Probe::trace = nullptr; }
-    Probe& probe(const std::string& label, SceneObject* parent = nullptr) {
-        auto p = f.object(label, parent).with<Probe>();
-        p->label = label;
-        return *p;
-    }
+struct HookLists : Traced {
     Probe& addProbe(SceneObject& o, const std::string& label) {
         LabelledProbe::next = label;
         return o.addPart<LabelledProbe>();
     }
-    Trace take() { return std::exchange(trace, {}); }
 };
 
 } // namespace
