@@ -117,15 +117,32 @@ void World::runFixedSteps() {
     }
 }
 
+namespace {
+// A large scene outgrows the caches: fetch the scripts a few calls ahead, and their objects,
+// whose transform and flags come first (SceneObject.h).
+constexpr size_t kScriptsAhead = 16, kObjectsAhead = 8;
+void prefetchAhead(const std::vector<SceneScript*>& list, size_t i) {
+    if (i + kScriptsAhead < list.size()) __builtin_prefetch(list[i + kScriptsAhead]);
+    if (i + kObjectsAhead < list.size()) {
+        const auto* o = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->object());
+        __builtin_prefetch(o);
+        __builtin_prefetch(o + 64);
+    }
+}
+} // namespace
+
 // Scripts added during the walk wait for the next build; none is freed before the frame ends.
 void World::runHook(Hook hook) {
     const HookOrder& order = hookOrder();
-    if (hook == Hook::fixedStep) {
-        for (SceneScript* s : order.fixedStep)
-            if (s->live_ && s->begun_) guard(*s, HookName{hook}, [s] { s->onFixedStep(); });
-    } else {
-        for (SceneScript* s : order.frame)
-            if (s->live_ && s->begun_) guard(*s, HookName{hook}, [s] { s->onFrame(); });
+    const std::vector<SceneScript*>& list = hook == Hook::fixedStep ? order.fixedStep : order.frame;
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchAhead(list, i);
+        SceneScript* s = list[i];
+        if (!s->live_ || !s->begun_) continue;
+        if (hook == Hook::fixedStep)
+            guard(*s, HookName{hook}, [s] { s->onFixedStep(); });
+        else
+            guard(*s, HookName{hook}, [s] { s->onFrame(); });
     }
 }
 
