@@ -66,29 +66,41 @@ BENCHMARK(BM_StandardScene)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark
 BENCHMARK(BM_StandardSceneAreas)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 // A scene file of groups of 20 objects (a group and 19 items with a script each).
-void BM_LoadScene(benchmark::State& state) {
-    Registry::instance().add<Spinner>("Spinner");
-    const int groups = static_cast<int>(state.range(0)) / 20;
-    nlohmann::json objects = nlohmann::json::array();
-    for (int g = 0; g < groups; ++g) {
+std::string sceneText(int objects) {
+    nlohmann::json groups = nlohmann::json::array();
+    for (int g = 0; g < objects / 20; ++g) {
         nlohmann::json children = nlohmann::json::array();
         for (int i = 0; i < 19; ++i)
             children.push_back({{"name", "item" + std::to_string(i)},
                                 {"position", {i, g, 0}},
                                 {"parts", {{{"type", "Spinner"}, {"speed", 2.5}}}}});
-        objects.push_back({{"name", "group" + std::to_string(g)}, {"children", children}});
+        groups.push_back({{"name", "group" + std::to_string(g)}, {"children", children}});
     }
-    std::string text = nlohmann::json{{"objects", objects}}.dump();
+    return nlohmann::json{{"objects", groups}}.dump();
+}
+
+void BM_LoadScene(benchmark::State& state) {
+    Registry::instance().add<Spinner>("Spinner");
+    const auto objects = static_cast<size_t>(state.range(0));
     Runtime runtime;
-    runtime.loader().addSceneText("big", text);
+    runtime.loader().addSceneText("big", sceneText(static_cast<int>(objects)));
     for (auto _ : state) {
         if (!runtime.loadSceneNow("big")) state.SkipWithError("load failed");
     }
-    if (runtime.activeScene().objectCount() != static_cast<size_t>(groups * 20))
-        state.SkipWithError("objects");
+    if (runtime.activeScene().objectCount() != objects) state.SkipWithError("objects");
     state.counters["objects"] = static_cast<double>(runtime.activeScene().objectCount());
 }
 BENCHMARK(BM_LoadScene)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// The JSON library's share of a load: parsing the same text into a document and freeing it.
+void BM_ParseSceneText(benchmark::State& state) {
+    const std::string text = sceneText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::json doc = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseSceneText)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 // Building a scene in code: objects at the root, every seventh with a move tween.
 void BM_BuildScene(benchmark::State& state) {

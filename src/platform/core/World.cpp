@@ -10,7 +10,7 @@ namespace {
 World* g_current = nullptr;
 
 // Scripts of the objects in the given order, with the execution order taking precedence.
-std::vector<SceneScript*> scriptsOf(const std::vector<SceneObject*>& objects) {
+std::vector<SceneScript*> scriptsOf(std::span<SceneObject* const> objects) {
     std::vector<SceneScript*> out;
     for (SceneObject* o : objects)
         for (auto& p : o->parts())
@@ -218,8 +218,8 @@ void World::createPendingAll() {
     createAndActivate(*this, scriptsOf(objects));
 }
 
-void World::activeTreeChanged(SceneObject&, const std::vector<SceneObject*>& left,
-                              const std::vector<SceneObject*>& entered) {
+void World::activeTreeChanged(SceneObject&, std::span<SceneObject* const> left,
+                              std::span<SceneObject* const> entered) {
     structureChanged();
     for (SceneObject* o : left) {
         scheduler_->endRoutinesOf(*o);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -161,8 +162,8 @@ public:
     bool deferCreation() const { return deferCreation_; }
 
     // Called by SceneObject when its subtree's active state changed.
-    void activeTreeChanged(SceneObject& root, const std::vector<SceneObject*>& left,
-                           const std::vector<SceneObject*>& entered);
+    void activeTreeChanged(SceneObject& root, std::span<SceneObject* const> left,
+                           std::span<SceneObject* const> entered);
     uint64_t nextCreationId() { return ++creationCounter_; }
 
     // Trace of phases for tests (off by default).

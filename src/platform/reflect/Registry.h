@@ -1,8 +1,10 @@
 #pragma once
 // Part classes by name (for scene data) and by type. Classes are listed by hand, once:
 // the runtime's parts in registerPlatformParts, the game's in registerGameClasses.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -47,7 +49,12 @@ public:
 private:
     static std::string demangledName(const std::type_info& type);
     std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> byType_;
-    std::unordered_map<std::string, ClassInfo*> byName_;
+    // Found by string_view without a copy of the name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, ClassInfo*, NameHash, std::equal_to<>> byName_;
 };
 
 template <class T> const ClassInfo& classInfo() {

@@ -45,7 +45,7 @@ public:
             if (!doc["templates"].is_array()) fail("", "\"templates\" must be an array");
             for (const auto& o : doc["templates"]) createObject(o, nullptr, true);
         }
-        for (auto& pending : parts_) setFields(*pending.part, *pending.data);
+        for (auto& pending : parts_) setFields(*pending.part, *pending.data, pending.path);
     }
 
     SceneObject* resolveObject(const json& j) override {
@@ -89,6 +89,7 @@ private:
     struct PendingPart {
         ScenePart* part;
         const json* data;
+        std::string path; // for messages
     };
 
     [[noreturn]] void fail(const std::string& objectPath, const std::string& what) const {
@@ -160,16 +161,14 @@ private:
     void createPart(SceneObject& o, const json& j, const std::string& path) {
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             fail(path, "a part needs a \"type\" string");
-        std::string type = j["type"].get<std::string>();
+        const std::string& type = j["type"].get_ref<const std::string&>();
         const ClassInfo* info = Registry::instance().find(type);
         if (!info || !info->make) fail(path, "unknown part type \"" + type + "\"");
         ScenePart& part = o.addPart(*info);
-        partPaths_[&part] = path;
-        parts_.push_back({&part, &j});
+        parts_.push_back({&part, &j, path});
     }
 
-    void setFields(ScenePart& part, const json& j) {
-        const std::string& path = partPaths_[&part];
+    void setFields(ScenePart& part, const json& j, const std::string& path) {
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
@@ -191,7 +190,6 @@ private:
     std::string file_;
     std::string folder_;
     std::map<std::string, SceneObject*> ids_;
-    std::map<const ScenePart*, std::string> partPaths_;
     std::vector<PendingPart> parts_;
 };
 
@@ -241,15 +239,14 @@ void SceneLoader::build(const std::string& name, Scene& into) const {
     if (it == scenes_.end()) throw LoadError("scene not found: " + name);
     const Entry& e = it->second;
     std::string label = e.file.empty() ? "scene \"" + name + "\"" : e.file;
-    std::string text = e.text;
+    std::optional<std::string> content;
     if (!e.file.empty()) {
-        auto content = readFile(e.file);
+        content = readFile(e.file);
         if (!content) throw LoadError(label + ": cannot read the file");
-        text = std::move(*content);
     }
     json doc;
     try {
-        doc = json::parse(text);
+        doc = json::parse(content ? *content : e.text);
     } catch (const json::parse_error& err) {
         throw LoadError(label + ": " + err.what());
     }
