@@ -1,8 +1,9 @@
-// One frame of a busy scene, and loading a large scene file.
+// One frame of a busy scene, the standard scenes at three sizes, and loading a large scene file.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "StandardScene.h"
 #include "platform/reflect/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneLoader.h"
@@ -45,26 +46,79 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_LoadScene(benchmark::State& state) {
-    Registry::instance().add<Spinner>("Spinner");
-    nlohmann::json objects = nlohmann::json::array();
-    for (int g = 0; g < 100; ++g) {
+// Time per frame; per_mover is that over the number of movers.
+void runStandard(benchmark::State& state, bool areas) {
+    const int movers = static_cast<int>(state.range(0));
+    bench::StandardScene scene(movers, areas);
+    for (auto _ : state) scene.frame();
+    scene.counted(static_cast<int>(state.iterations()));
+    if (std::string wrong = scene.check(); !wrong.empty()) state.SkipWithError(wrong.c_str());
+    state.counters["per_mover"] = benchmark::Counter(movers, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+void BM_StandardScene(benchmark::State& state) {
+    runStandard(state, false);
+}
+void BM_StandardSceneAreas(benchmark::State& state) {
+    runStandard(state, true);
+}
+BENCHMARK(BM_StandardScene)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StandardSceneAreas)->Arg(2000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+
+// A scene file of groups of 20 objects (a group and 19 items with a script each).
+std::string sceneText(int objects) {
+    nlohmann::json groups = nlohmann::json::array();
+    for (int g = 0; g < objects / 20; ++g) {
         nlohmann::json children = nlohmann::json::array();
         for (int i = 0; i < 19; ++i)
             children.push_back({{"name", "item" + std::to_string(i)},
                                 {"position", {i, g, 0}},
                                 {"parts", {{{"type", "Spinner"}, {"speed", 2.5}}}}});
-        objects.push_back({{"name", "group" + std::to_string(g)}, {"children", children}});
+        groups.push_back({{"name", "group" + std::to_string(g)}, {"children", children}});
     }
-    std::string text = nlohmann::json{{"objects", objects}}.dump();
+    return nlohmann::json{{"objects", groups}}.dump();
+}
+
+void BM_LoadScene(benchmark::State& state) {
+    Registry::instance().add<Spinner>("Spinner");
+    const auto objects = static_cast<size_t>(state.range(0));
     Runtime runtime;
-    runtime.loader().addSceneText("big", text);
+    runtime.loader().addSceneText("big", sceneText(static_cast<int>(objects)));
     for (auto _ : state) {
         if (!runtime.loadSceneNow("big")) state.SkipWithError("load failed");
     }
+    if (runtime.activeScene().objectCount() != objects) state.SkipWithError("objects");
     state.counters["objects"] = static_cast<double>(runtime.activeScene().objectCount());
 }
-BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// The JSON library's share of a load: parsing the same text into a document and freeing it.
+void BM_ParseSceneText(benchmark::State& state) {
+    const std::string text = sceneText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::json doc = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseSceneText)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// Building a scene in code: objects at the root, every seventh with a move tween.
+void BM_BuildScene(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto runtime = std::make_unique<Runtime>();
+        for (int i = 0; i < objects; ++i) {
+            SceneObject& o = runtime->createObject("o" + std::to_string(i));
+            if (i % 7 == 0) tweenMove(o, {{"position", Vec3{1, 1, 0}}, {"time", 2}});
+        }
+        state.PauseTiming();
+        if (runtime->service<TweenService>().attachedCount() != (objects + 6) / 7)
+            state.SkipWithError("tweens");
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildScene)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace rt {
 namespace {
 // The live, begun scripts of the object by execution order, then part order. Parts that a
 // hook adds wait for the next delivery; none is erased before the frame ends, so indexes hold.
-template <class F> void forEachReceiver(SceneObject& object, F&& call) {
+template <class F> void forEachReceiver(SceneObject& object, Hook hook, F&& call) {
     if (!object.activeInTree() || object.dying()) return;
     const auto& parts = object.parts();
     size_t n = parts.size();
@@ -20,14 +20,14 @@ template <class F> void forEachReceiver(SceneObject& object, F&& call) {
         int next = 0;
         for (size_t i = 0; i < n; ++i) {
             const ScenePart& p = *parts[i];
-            if (!p.info().isScript) continue;
+            if (!p.info().has(hook)) continue;
             int e = orderOf(p);
             if ((!any || e > done) && (!found || e < next)) next = e, found = true;
         }
         if (!found) return;
         for (size_t i = 0; i < n; ++i) {
             ScenePart& p = *parts[i];
-            if (!p.info().isScript || orderOf(p) != next) continue;
+            if (!p.info().has(hook) || orderOf(p) != next) continue;
             auto& s = static_cast<SceneScript&>(p);
             if (s.live() && s.begun()) call(s);
         }
@@ -37,14 +37,40 @@ template <class F> void forEachReceiver(SceneObject& object, F&& call) {
 }
 } // namespace
 
-void deliverHook(SceneObject& object, const char* name, void (SceneScript::*hook)()) {
-    forEachReceiver(object, [&](SceneScript& s) { World::current().guard(s, name, [&] { (s.*hook)(); }); });
+void deliverHook(SceneObject& object, Hook hook) {
+    forEachReceiver(object, hook, [&](SceneScript& s) {
+        World::current().guard(s, HookName{hook}, [&] {
+            switch (hook) {
+            case Hook::press:
+                return s.onPress();
+            case Hook::dragMove:
+                return s.onDragMove();
+            case Hook::release:
+                return s.onRelease();
+            default:
+                return;
+            }
+        });
+    });
 }
 
-void deliverHook(SceneObject& object, const char* name, void (SceneScript::*hook)(SceneObject&),
-                 SceneObject& other) {
-    forEachReceiver(object,
-                    [&](SceneScript& s) { World::current().guard(s, name, [&] { (s.*hook)(other); }); });
+void deliverHook(SceneObject& object, Hook hook, SceneObject& other) {
+    forEachReceiver(object, hook, [&](SceneScript& s) {
+        World::current().guard(s, HookName{hook}, [&] {
+            switch (hook) {
+            case Hook::overlapBegin:
+                return s.onOverlapBegin(other);
+            case Hook::overlapStay:
+                return s.onOverlapStay(other);
+            case Hook::overlapEnd:
+                return s.onOverlapEnd(other);
+            case Hook::contactStay:
+                return s.onContactStay(other);
+            default:
+                return;
+            }
+        });
+    });
 }
 
 } // namespace rt

@@ -7,10 +7,10 @@ namespace rt {
 
 class SceneObject;
 
-// Every enabled, begun script of the object, in hook order (execution order, then part order).
-// Each call runs in the guard; a script switched off by an earlier one is skipped.
-void deliverHook(SceneObject& object, const char* name, void (SceneScript::*hook)());
-void deliverHook(SceneObject& object, const char* name, void (SceneScript::*hook)(SceneObject&),
-                 SceneObject& other);
+// Every enabled, begun script of the object whose class has the hook, in hook order (execution
+// order, then part order). Each call runs in the guard; a script switched off by an earlier one
+// is skipped.
+void deliverHook(SceneObject& object, Hook hook);
+void deliverHook(SceneObject& object, Hook hook, SceneObject& other);
 
 } // namespace rt

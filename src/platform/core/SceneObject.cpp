@@ -34,16 +34,31 @@ void SceneObject::setActive(bool on) {
 
 // Recomputes the cached active-in-tree flags below this object and tells the runtime who moved.
 void SceneObject::refreshActiveInTree() {
+    auto now = [](const SceneObject& o) {
+        return o.activeSelf_ && !o.isTemplate_ &&
+               (o.parent_ ? o.parent_->activeInTree_ : o.scene_ != nullptr);
+    };
+    // A leaf, as every object is when it is made: no lists to build.
+    if (children_.empty()) {
+        bool on = now(*this);
+        if (on == activeInTree_) return;
+        activeInTree_ = on;
+        SceneObject* self = this;
+        std::span<SceneObject* const> one(&self, 1);
+        if (World::exists())
+            World::current().activeTreeChanged(*this, on ? std::span<SceneObject* const>{} : one,
+                                               on ? one : std::span<SceneObject* const>{});
+        return;
+    }
     std::vector<SceneObject*> left, entered;
     std::vector<SceneObject*> stack{this};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
-        bool now = o->activeSelf_ && !o->isTemplate_ &&
-                   (o->parent_ ? o->parent_->activeInTree_ : o->scene_ != nullptr);
-        if (now != o->activeInTree_) {
-            o->activeInTree_ = now;
-            (now ? entered : left).push_back(o);
+        bool on = now(*o);
+        if (on != o->activeInTree_) {
+            o->activeInTree_ = on;
+            (on ? entered : left).push_back(o);
         }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }

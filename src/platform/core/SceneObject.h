@@ -14,6 +14,15 @@ namespace rt {
 class Scene;
 
 class SceneObject : public Handled {
+    // What a frame reads most comes first, so that it shares the object's first cache lines.
+    Vec3 localPos_{};
+    Quat localRot_{};
+    SceneObject* parent_ = nullptr;
+    Vec3 localScale_{1, 1, 1};
+    bool activeSelf_ = true;
+    bool activeInTree_ = false;
+    bool isTemplate_ = false;
+
 public:
     explicit SceneObject(std::string name = "GameObject");
     SceneObject(const SceneObject&) = delete;
@@ -118,16 +127,9 @@ private:
     void refreshActiveInTree();
 
     std::string tag_ = "Untagged";
-    bool activeSelf_ = true;
-    bool activeInTree_ = false;
-    bool isTemplate_ = false;
-    SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<ScenePart>> parts_;
     Scene* scene_ = nullptr;
-    Vec3 localPos_{};
-    Quat localRot_{};
-    Vec3 localScale_{1, 1, 1};
     uint64_t creationId_ = 0;
 };
 

@@ -6,6 +6,13 @@
 
 namespace rt {
 
+const char* hookName(Hook hook) {
+    static constexpr const char* names[] = {
+        "onFrame",       "onFixedStep", "onOverlapBegin", "onOverlapStay", "onOverlapEnd",
+        "onContactStay", "onPress",     "onDragMove",     "onRelease",     "onUiClick"};
+    return names[static_cast<size_t>(hook)];
+}
+
 void SceneScript::enabledChanged(bool) {
     if (World::exists()) World::current().refreshLive(*this);
 }

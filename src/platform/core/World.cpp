@@ -10,7 +10,7 @@ namespace {
 World* g_current = nullptr;
 
 // Scripts of the objects in the given order, with the execution order taking precedence.
-std::vector<SceneScript*> scriptsOf(const std::vector<SceneObject*>& objects) {
+std::vector<SceneScript*> scriptsOf(std::span<SceneObject* const> objects) {
     std::vector<SceneScript*> out;
     for (SceneObject* o : objects)
         for (auto& p : o->parts())
@@ -68,43 +68,104 @@ void World::forEachService(void (RuntimeService::*fn)()) {
     for (size_t i = 0; i < services_.size(); ++i) ((*services_[i]).*fn)();
 }
 
+// The batch is the scripts queued before the phase, in hook order. A script that becomes live
+// during the phase joins this batch if it stands later in the order, as a walk over every script
+// would have reached it; otherwise, or if it is new since the order was built, it waits.
 void World::runBegin() {
-    std::vector<SceneScript*> snapshot = scriptsInOrder();
-    for (SceneScript* s : snapshot) {
+    if (pendingBegin_.empty()) return;
+    hookOrder();
+    beginning_.clear();
+    std::swap(beginning_, pendingBegin_);
+    std::sort(beginning_.begin(), beginning_.end(),
+              [](const SceneScript* a, const SceneScript* b) { return a->orderIndex_ < b->orderIndex_; });
+    for (size_t i = 0; i < beginning_.size(); ++i) {
+        SceneScript* s = beginning_[i];
+        s->beginQueued_ = false;
+        beginCursor_ = s->orderIndex_;
         if (!s->live_ || s->begun_) continue;
         s->begun_ = true;
         guard(*s, "onBegin", [s] { s->onBegin(); });
     }
+    beginning_.clear();
+}
+
+void World::queueBegin(SceneScript& s) {
+    if (s.beginQueued_ || s.begun_) return;
+    s.beginQueued_ = true;
+    if (phase_ == Phase::Begin && s.orderBuild_ == orderBuild_ && s.orderIndex_ > beginCursor_ &&
+        !beginning_.empty()) {
+        auto at = std::upper_bound(beginning_.begin(), beginning_.end(), s.orderIndex_,
+                                   [](uint32_t i, const SceneScript* b) { return i < b->orderIndex_; });
+        beginning_.insert(at, &s);
+    } else {
+        pendingBegin_.push_back(&s);
+    }
+}
+
+// Before dying scripts are freed.
+void World::dropDyingFromBegin() {
+    std::erase_if(pendingBegin_, [](const SceneScript* s) { return s->dying(); });
 }
 
 void World::runFixedSteps() {
     int steps = clock_.takeFixedSteps(8);
     for (int i = 0; i < steps; ++i) {
         clock_.setInFixedStep(true);
-        runHook(&SceneScript::onFixedStep, "onFixedStep");
+        runHook(Hook::fixedStep);
         forEachService(&RuntimeService::fixedStep);
         clock_.setInFixedStep(false);
     }
 }
 
-void World::runHook(void (SceneScript::*hook)(), const char* name) {
-    std::vector<SceneScript*> snapshot = scriptsInOrder();
-    for (SceneScript* s : snapshot)
-        if (s->live_ && s->begun_) guard(*s, name, [s, hook] { (s->*hook)(); });
+namespace {
+// A large scene outgrows the caches: fetch the scripts a few calls ahead, and their objects,
+// whose transform and flags come first (SceneObject.h).
+constexpr size_t kScriptsAhead = 16, kObjectsAhead = 8;
+void prefetchAhead(const std::vector<SceneScript*>& list, size_t i) {
+    if (i + kScriptsAhead < list.size()) __builtin_prefetch(list[i + kScriptsAhead]);
+    if (i + kObjectsAhead < list.size()) {
+        const auto* o = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->object());
+        __builtin_prefetch(o);
+        __builtin_prefetch(o + 64);
+    }
+}
+} // namespace
+
+// Scripts added during the walk wait for the next build; none is freed before the frame ends.
+void World::runHook(Hook hook) {
+    const HookOrder& order = hookOrder();
+    const std::vector<SceneScript*>& list = hook == Hook::fixedStep ? order.fixedStep : order.frame;
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchAhead(list, i);
+        SceneScript* s = list[i];
+        if (!s->live_ || !s->begun_) continue;
+        if (hook == Hook::fixedStep)
+            guard(*s, HookName{hook}, [s] { s->onFixedStep(); });
+        else
+            guard(*s, HookName{hook}, [s] { s->onFrame(); });
+    }
 }
 
-const std::vector<SceneScript*>& World::scriptsInOrder() {
-    if (orderDirty_) {
-        orderDirty_ = false;
-        std::vector<SceneObject*> objects;
-        for (Scene* scene : {active_.get(), persistent_.get()})
-            scene->visit([&](SceneObject& o) {
-                objects.push_back(&o);
-                return true;
-            });
-        ordered_ = scriptsOf(objects);
+const World::HookOrder& World::hookOrder() {
+    if (orderBuiltFor_ == structureVersion_) return hookOrder_;
+    orderBuiltFor_ = structureVersion_;
+    ++orderBuild_;
+    std::vector<SceneObject*> objects;
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        scene->visit([&](SceneObject& o) {
+            objects.push_back(&o);
+            return true;
+        });
+    hookOrder_.frame.clear();
+    hookOrder_.fixedStep.clear();
+    uint32_t index = 0;
+    for (SceneScript* s : scriptsOf(objects)) {
+        s->orderBuild_ = orderBuild_;
+        s->orderIndex_ = index++;
+        if (s->info().has(Hook::frame)) hookOrder_.frame.push_back(s);
+        if (s->info().has(Hook::fixedStep)) hookOrder_.fixedStep.push_back(s);
     }
-    return ordered_;
+    return hookOrder_;
 }
 
 // --- creation and activation -------------------------------------------------------------
@@ -114,6 +175,7 @@ void World::refreshLive(SceneScript& s) {
     bool want = s.enabled() && s.created_ && !s.removed_ && !s.dying() && o.activeInTree() && !o.dying();
     if (want == s.live_) return;
     s.live_ = want;
+    if (want && !s.begun_) queueBegin(s);
     if (want)
         guard(s, "onActivated", [&s] { s.onActivated(); });
     else
@@ -156,8 +218,8 @@ void World::createPendingAll() {
     createAndActivate(*this, scriptsOf(objects));
 }
 
-void World::activeTreeChanged(SceneObject&, const std::vector<SceneObject*>& left,
-                              const std::vector<SceneObject*>& entered) {
+void World::activeTreeChanged(SceneObject&, std::span<SceneObject* const> left,
+                              std::span<SceneObject* const> entered) {
     structureChanged();
     for (SceneObject* o : left) {
         scheduler_->endRoutinesOf(*o);
@@ -279,6 +341,7 @@ bool World::isPersistent(const SceneObject& object) const {
 void World::removeDying() {
     if (!anyDying_) return;
     anyDying_ = false;
+    dropDyingFromBegin();
     scheduler_->prune();
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         scene->visit([](SceneObject& o) {
@@ -407,6 +470,7 @@ void World::reportFault(const Handled* who, std::string_view className, std::str
 void World::endScene(Scene& scene) {
     for (SceneObject* root : std::vector<SceneObject*>(scene.roots())) markDying(*root);
     for (SceneObject* t : std::vector<SceneObject*>(scene.templates_)) markDying(*t);
+    dropDyingFromBegin();
     scheduler_->prune();
 }
 

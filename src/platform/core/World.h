@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -137,32 +138,21 @@ public:
     // Every script of the object that has the method, in part order (tween callbacks).
     void sendToObject(SceneObject& object, const std::string& method, const Value& arg = {});
 
-    // Runs game code inside the guard: a fault is one log line and stops only this call.
-    template <class F>
-    bool guard(const Handled* who, std::string_view className, std::string_view method, F&& f) {
-        try {
-            f();
-            return true;
-        } catch (const SceneFault& e) {
-            reportFault(who, className, method, e.what());
-        } catch (const std::exception& e) {
-            reportFault(who, className, method, e.what());
-            if (rethrowErrors_) throw;
-        }
-        return false;
+    // Runs game code inside the guard: a fault is one log line and stops only this call. Until a
+    // fault, nothing of that line is built: the method is anything that reads as a string_view.
+    template <class C, class M, class F>
+    bool guard(const Handled* who, const C& className, const M& method, F&& f) {
+        return guarded(std::forward<F>(f),
+                       [&](std::string_view what) { reportFault(who, className, method, what); });
     }
-    template <class F> bool guard(const ScenePart& part, std::string_view method, F&& f) {
-        return guard(&part, part.className(), method, std::forward<F>(f));
+    template <class M, class F> bool guard(const ScenePart& part, const M& method, F&& f) {
+        return guarded(std::forward<F>(f),
+                       [&](std::string_view what) { reportFault(&part, part.className(), method, what); });
     }
     // Programming errors (not scene faults) are rethrown from step() when set (tests).
     void setRethrowErrors(bool on) { rethrowErrors_ = on; }
 
-    // Scripts in hook order: execution order, then tree order (active scene, then persistent).
-    const std::vector<SceneScript*>& scriptsInOrder();
-    void structureChanged() {
-        orderDirty_ = true;
-        ++structureVersion_;
-    }
+    void structureChanged() { ++structureVersion_; }
     // Changes whenever objects, parts, order or activity change; services cache lists by it.
     uint64_t structureVersion() const { return structureVersion_; }
     // Called by SceneObject when a part is attached (loaded, added or copied).
@@ -180,8 +170,8 @@ public:
     bool deferCreation() const { return deferCreation_; }
 
     // Called by SceneObject when its subtree's active state changed.
-    void activeTreeChanged(SceneObject& root, const std::vector<SceneObject*>& left,
-                           const std::vector<SceneObject*>& entered);
+    void activeTreeChanged(SceneObject& root, std::span<SceneObject* const> left,
+                           std::span<SceneObject* const> entered);
     uint64_t nextCreationId() { return ++creationCounter_; }
 
     // Trace of phases for tests (off by default).
@@ -201,7 +191,8 @@ protected:
     void forEachService(void (RuntimeService::*fn)());
     void runBegin();
     void runFixedSteps();
-    void runHook(void (SceneScript::*hook)(), const char* name);
+    // onFrame or onFixedStep, to the live, begun scripts whose class has it.
+    void runHook(Hook hook);
     void removeDying();
     // Every object of the scene goes (its hooks stop at once; freed at the next removal).
     void endScene(Scene& scene);
@@ -211,6 +202,29 @@ protected:
     void tearDown();
 
 private:
+    template <class F, class R> bool guarded(F&& f, R&& report) {
+        try {
+            f();
+            return true;
+        } catch (const SceneFault& e) {
+            report(e.what());
+        } catch (const std::exception& e) {
+            report(e.what());
+            if (rethrowErrors_) throw;
+        }
+        return false;
+    }
+    // The scripts in hook order (execution order, then tree order: active scene, then
+    // persistent), and those whose class has onFrame or onFixedStep, in the same order. Rebuilt
+    // at a phase's start when the structure changed since; never while a phase walks it.
+    struct HookOrder {
+        std::vector<SceneScript*> frame;
+        std::vector<SceneScript*> fixedStep;
+    };
+    const HookOrder& hookOrder();
+    // Scripts that became live before they began wait here for the Begin phase.
+    void queueBegin(SceneScript& script);
+    void dropDyingFromBegin();
     void reportFault(const Handled* who, std::string_view className, std::string_view method,
                      std::string_view what);
     void markDying(SceneObject& root);
@@ -222,8 +236,12 @@ private:
     std::vector<std::unique_ptr<RuntimeService>> services_;
     std::unordered_map<std::type_index, RuntimeService*> serviceIndex_;
     std::set<std::string> tags_{"Untagged"};
-    std::vector<SceneScript*> ordered_;
-    bool orderDirty_ = true;
+    HookOrder hookOrder_;
+    uint64_t orderBuiltFor_ = 0;
+    uint32_t orderBuild_ = 0;
+    std::vector<SceneScript*> pendingBegin_;
+    std::vector<SceneScript*> beginning_; // the Begin phase's batch, in hook order
+    uint32_t beginCursor_ = 0;
     uint64_t structureVersion_ = 1;
     bool deferCreation_ = false;
     bool rethrowErrors_ = false;

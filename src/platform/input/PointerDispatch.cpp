@@ -52,16 +52,16 @@ void PointerDispatch::pointerPhase() {
     if (pointer.pressedThisFrame()) {
         // A winner without pointer scripts still takes the press; nothing bubbles up.
         pressed_ = objectAt(pointer.worldPosition().xy());
-        if (SceneObject* o = pressed_.get()) deliverHook(*o, "onPress", &SceneScript::onPress);
+        if (SceneObject* o = pressed_.get()) deliverHook(*o, Hook::press);
         return;
     }
     SceneObject* o = pressed_.get();
     if (!o) return;
     if (pointer.releasedThisFrame()) {
         pressed_.reset();
-        deliverHook(*o, "onRelease", &SceneScript::onRelease);
+        deliverHook(*o, Hook::release);
     } else if (pointer.held()) {
-        deliverHook(*o, "onDragMove", &SceneScript::onDragMove);
+        deliverHook(*o, Hook::dragMove);
     }
 }
 

@@ -69,18 +69,18 @@ void PhysicsWorld::fixedStep() {
         Touch key{entries_[p.a].id, entries_[p.b].id, {}, {}, {}, {}};
         while (last < touching_.size() && idsBefore(touching_[last], key)) ++last;
         if (last == touching_.size() || !sameIds(touching_[last], key)) {
-            deliverHook(a, "onOverlapBegin", &SceneScript::onOverlapBegin, b);
-            deliverHook(b, "onOverlapBegin", &SceneScript::onOverlapBegin, a);
+            deliverHook(a, Hook::overlapBegin, b);
+            deliverHook(b, Hook::overlapBegin, a);
         }
-        deliverHook(a, "onOverlapStay", &SceneScript::onOverlapStay, b);
-        deliverHook(b, "onOverlapStay", &SceneScript::onOverlapStay, a);
+        deliverHook(a, Hook::overlapStay, b);
+        deliverHook(b, Hook::overlapStay, a);
     }
     for (const AreaPair& p : pairs) {
         if (!p.contact) continue;
         SceneObject& a = *entries_[p.a].object;
         SceneObject& b = *entries_[p.b].object;
-        deliverHook(a, "onContactStay", &SceneScript::onContactStay, b);
-        deliverHook(b, "onContactStay", &SceneScript::onContactStay, a);
+        deliverHook(a, Hook::contactStay, b);
+        deliverHook(b, Hook::contactStay, a);
     }
     std::swap(touching_, touchingNow_);
 }
@@ -130,8 +130,8 @@ void PhysicsWorld::sendEnd(const Touch& t) {
     SceneObject* a = t.objectA.get();
     SceneObject* b = t.objectB.get();
     if (!a || !b) return;
-    if (t.areaA.alive()) deliverHook(*a, "onOverlapEnd", &SceneScript::onOverlapEnd, *b);
-    if (t.areaB.alive()) deliverHook(*b, "onOverlapEnd", &SceneScript::onOverlapEnd, *a);
+    if (t.areaA.alive()) deliverHook(*a, Hook::overlapEnd, *b);
+    if (t.areaB.alive()) deliverHook(*b, Hook::overlapEnd, *a);
 }
 
 } // namespace rt

@@ -16,7 +16,7 @@ Registry& Registry::instance() {
 }
 
 const ClassInfo* Registry::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Part classes by name (for scene data) and by type. Classes are listed by hand, once:
 // the runtime's parts in registerPlatformParts, the game's in registerGameClasses.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -29,8 +31,7 @@ public:
         info->type = typeid(T);
         info->name = demangledName(typeid(T));
         info->isScript = std::is_base_of_v<SceneScript, T>;
-        if constexpr (std::is_base_of_v<SceneScript, T>)
-            info->takesUiClicks = !std::is_same_v<decltype(&T::onUiClick), void (SceneScript::*)()>;
+        if constexpr (std::is_base_of_v<SceneScript, T>) info->hooks = hooksOf<T>();
         if constexpr (requires(Schema & s) { T::describe(s); }) T::describe(info->schema);
         if constexpr (std::is_default_constructible_v<T>)
             info->make = [] { return std::unique_ptr<ScenePart>(std::make_unique<T>()); };
@@ -48,7 +49,12 @@ public:
 private:
     static std::string demangledName(const std::type_info& type);
     std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> byType_;
-    std::unordered_map<std::string, ClassInfo*> byName_;
+    // Found by string_view without a copy of the name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, ClassInfo*, NameHash, std::equal_to<>> byName_;
 };
 
 template <class T> const ClassInfo& classInfo() {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SceneScript.h"
 #include "platform/core/Value.h"
 #include "platform/reflect/FieldCodec.h"
 #include "platform/sched/Routine.h"
@@ -133,10 +134,15 @@ struct ClassInfo {
     std::type_index type = typeid(void);
     Schema schema;
     bool isScript = false;
-    // The class overrides SceneScript::onUiClick, so a UI click can be routed to it.
-    bool takesUiClicks = false;
+    // The hooks the class overrides (scripts only), known at registration.
+    HookSet hooks = 0;
+    bool has(Hook h) const { return (hooks & hookBit(h)) != 0; }
     std::function<std::unique_ptr<ScenePart>()> make;
     std::function<std::unique_ptr<ScenePart>(const ScenePart&)> copy;
 };
 
 } // namespace rt
+
+// Reference fields fill with classInfo<T>(), defined by the registry: every class that describes
+// itself must see that definition, or an optimised build may find no copy of it to link.
+#include "platform/reflect/Registry.h"

@@ -56,7 +56,7 @@ void Runtime::stepNs(int64_t dtNs) {
     forEachService(&RuntimeService::pointerPhase);
 
     setPhase(Phase::Frame);
-    runHook(&SceneScript::onFrame, "onFrame");
+    runHook(Hook::frame);
 
     setPhase(Phase::TimedCalls);
     scheduler().runDueCalls();

@@ -79,7 +79,7 @@ public:
             if (!doc["templates"].is_array()) fail("", "\"templates\" must be an array");
             for (const auto& o : doc["templates"]) createObject(o, nullptr, true, 1);
         }
-        for (auto& pending : parts_) setFields(*pending.part, *pending.data);
+        for (auto& pending : parts_) setFields(*pending.part, *pending.data, pending.path);
     }
 
     SceneObject* resolveObject(const json& j) override {
@@ -119,6 +119,7 @@ private:
     struct PendingPart {
         ScenePart* part;
         const json* data;
+        std::string path; // for messages
     };
 
     [[noreturn]] void fail(const std::string& objectPath, const std::string& what) const {
@@ -204,16 +205,14 @@ private:
     void createPart(SceneObject& o, const json& j, const std::string& path) {
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             fail(path, "a part needs a \"type\" string");
-        std::string type = j["type"].get<std::string>();
+        const std::string& type = j["type"].get_ref<const std::string&>();
         const ClassInfo* info = Registry::instance().find(type);
         if (!info || !info->make) fail(path, "unknown part type \"" + clipped(type) + "\"");
         ScenePart& part = o.addPart(*info);
-        partPaths_[&part] = path;
-        parts_.push_back({&part, &j});
+        parts_.push_back({&part, &j, path});
     }
 
-    void setFields(ScenePart& part, const json& j) {
-        const std::string& path = partPaths_[&part];
+    void setFields(ScenePart& part, const json& j, const std::string& path) {
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
@@ -237,7 +236,6 @@ private:
     std::string file_;
     std::string folder_;
     std::map<std::string, SceneObject*> ids_;
-    std::map<const ScenePart*, std::string> partPaths_;
     std::vector<PendingPart> parts_;
 };
 
@@ -289,7 +287,8 @@ void SceneLoader::build(const std::string& name, Scene& into) const {
     std::string label = e.file.empty() ? "scene \"" + name + "\"" : e.file;
     json doc;
     try {
-        doc = parseData(e.file.empty() ? e.text : readData(e.file));
+        // A scene added as text is parsed in place; only a file's text is read into a string.
+        doc = e.file.empty() ? parseData(e.text) : parseData(readData(e.file));
     } catch (const LoadError& err) {
         throw LoadError(label + ": " + err.what());
     }

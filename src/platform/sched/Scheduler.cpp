@@ -160,7 +160,8 @@ void Scheduler::resume(Task& task) {
         }
     } running{task, anyEnded_};
     task.running = true;
-    running.ok = World::current().guard(*owner, task.name.empty() ? "routine" : task.name, [h] {
+    const std::string_view name = task.name.empty() ? std::string_view("routine") : task.name;
+    running.ok = World::current().guard(*owner, name, [h] {
         h.resume();
         if (auto error = h.promise().error) {
             h.promise().error = nullptr;

@@ -13,9 +13,22 @@ bool TweenService::attached(const Tween& t, const SceneObject& target) const {
     return !t.dead && t.owner == &target;
 }
 
+const std::vector<uint32_t>* TweenService::indexesOf(const SceneObject& target) const {
+    if (byOwnerStale_) {
+        byOwnerStale_ = false;
+        for (auto& entry : byOwner_) entry.second.clear();
+        for (uint32_t i = 0; i < tweens_.size(); ++i) byOwner_[tweens_[i].owner].push_back(i);
+        std::erase_if(byOwner_, [](const auto& entry) { return entry.second.empty(); });
+    }
+    auto it = byOwner_.find(&target);
+    return it == byOwner_.end() ? nullptr : &it->second;
+}
+
+// In creation order. The callback may not add tweens.
 template <class F> void TweenService::forEachAttached(const SceneObject& target, F&& f) {
-    for (Tween& t : tweens_)
-        if (attached(t, target)) f(t);
+    if (const std::vector<uint32_t>* own = indexesOf(target))
+        for (uint32_t i : *own)
+            if (attached(tweens_[i], target)) f(tweens_[i]);
 }
 
 void TweenService::detach(Tween& t) {
@@ -27,9 +40,11 @@ bool TweenService::request(TweenOp op, SceneObject& target, const TweenArgs& arg
     if (target.dying()) return false;
     const TweenKind kind = kindOf(op);
     if (kind != TweenKind::number) {
-        for (const Tween& t : tweens_)
-            if (attached(t, target) && t.kind == kind && t.extras->op == op && t.extras->request == args)
-                return false;
+        bool identical = false;
+        forEachAttached(target, [&](const Tween& t) {
+            identical = identical || (t.kind == kind && t.extras->op == op && t.extras->request == args);
+        });
+        if (identical) return false;
     }
     std::optional<Tween> built = buildTween(op, target, args);
     if (!built) return false;
@@ -38,6 +53,8 @@ bool TweenService::request(TweenOp op, SceneObject& target, const TweenArgs& arg
             if (t.kind == kind) detach(t);
         });
     if (op == TweenOp::moveFrom || op == TweenOp::scaleFrom) jumpToStart(*built, target);
+    indexesOf(target); // brings the index up to date before it grows
+    byOwner_[&target].push_back(static_cast<uint32_t>(tweens_.size()));
     tweens_.push_back(std::move(*built));
     return true;
 }
@@ -56,14 +73,17 @@ void TweenService::resume(const SceneObject& target) {
 
 int TweenService::count(const SceneObject& target) const {
     if (target.dying()) return 0;
+    const std::vector<uint32_t>* own = indexesOf(target);
+    if (!own) return 0;
     return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return attached(t, target); }));
+        std::count_if(own->begin(), own->end(), [&](uint32_t i) { return attached(tweens_[i], target); }));
 }
 
 float TweenService::pathDuration(const SceneObject& target) const {
-    for (const Tween& t : tweens_)
-        if (attached(t, target) && t.style == TweenStyle::path)
-            return static_cast<float>(nsToSeconds(t.durationNs));
+    if (const std::vector<uint32_t>* own = indexesOf(target))
+        for (uint32_t i : *own)
+            if (const Tween& t = tweens_[i]; attached(t, target) && t.style == TweenStyle::path)
+                return static_cast<float>(nsToSeconds(t.durationNs));
     return 0;
 }
 
@@ -76,6 +96,7 @@ int TweenService::attachedCount() const {
 
 void TweenService::objectDying(SceneObject& object) {
     forEachAttached(object, [&](Tween& t) { detach(t); });
+    byOwner_.erase(&object); // its address may come back as another object's
 }
 
 void TweenService::animate() {
@@ -88,6 +109,7 @@ void TweenService::animate() {
     if (anyDead_) {
         std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
         anyDead_ = false;
+        byOwnerStale_ = true;
     }
 }
 

@@ -5,6 +5,7 @@
 // of the same kind ends the attached ones of that kind first. Number tweens never take part in that
 // rule. Attached means running, delayed or paused, on an active object or not.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/RuntimeService.h"
@@ -37,12 +38,18 @@ private:
     };
     template <class F> void forEachAttached(const SceneObject& target, F&& f);
     bool attached(const Tween& t, const SceneObject& target) const;
+    // The indexes of the object's tweens, ended ones among them; null when it has none.
+    const std::vector<uint32_t>* indexesOf(const SceneObject& target) const;
     void detach(Tween& t);
     void advance(size_t index, const PassClock& clock);
     void send(const TweenCallback& cb, const Value& arg);
     bool sendAndCheck(size_t index, const TweenCallback& cb, const Value& arg);
 
     std::vector<Tween> tweens_;
+    // Each object's tweens, so a request looks at its own only. Stale once the pass removes
+    // ended tweens; rebuilt when next read.
+    mutable std::unordered_map<const SceneObject*, std::vector<uint32_t>> byOwner_;
+    mutable bool byOwnerStale_ = false;
     bool anyDead_ = false;
     int64_t lastRealNs_ = 0;
 };

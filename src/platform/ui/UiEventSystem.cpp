@@ -31,7 +31,7 @@ bool usable(const ScenePart& p) {
 // A script that overrides onUiClick takes clicks as a handler part does.
 bool clickScript(const ScenePart& p) {
     auto* s = dynamic_cast<const SceneScript*>(&p);
-    return s && p.info().takesUiClicks && s->live() && s->begun();
+    return s && p.info().has(Hook::uiClick) && s->live() && s->begun();
 }
 
 bool takes(const ScenePart& p, UiEventKind kind) {

@@ -1,26 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Probe.h"
-#include "support/SceneFixture.h"
+#include "Traced.h"
 
 using namespace rt;
 using namespace rt::test;
-using Trace = std::vector<std::string>;
-
-namespace {
-struct Traced : ::testing::Test {
-    Trace trace;
-    SceneFixture f;
-    Traced() { Probe::trace = &trace; }
-    ~Traced() override { Probe::trace = nullptr; }
-    Probe& probe(const std::string& label, SceneObject* parent = nullptr) {
-        auto p = f.object(label, parent).with<Probe>();
-        p->label = label;
-        return *p;
-    }
-    Trace take() { return std::exchange(trace, {}); }
-};
-} // namespace
 
 TEST_F(Traced, LoadRunsEveryCreateBeforeAnyBeginAndEarlyClassesFirst) {
     Probe& a = probe("a");
