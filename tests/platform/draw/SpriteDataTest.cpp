@@ -6,7 +6,7 @@
 #include "platform/codec/ImageCodec.h"
 #include "platform/core/Settings.h"
 #include "platform/draw/LineTrail.h"
-#include "platform/draw/ScreenService.h"
+#include "platform/screen/ScreenService.h"
 #include "platform/draw/SpriteView.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/SceneFixture.h"
