@@ -111,6 +111,8 @@ struct EndState {
     int eaten = -1;
     int doughCounter = -1;
     bool isThird = false, isFourth = false, isSecond = false;
+    // The toppings' fruits went into the second batter's bowl, not the first phase's.
+    int fruitsInNewBowl = 0;
 };
 
 struct Sample {
@@ -146,6 +148,9 @@ TEST(KitchenLevel4Level5, EachSamplePlaysItsChainToTheLevelUpPanelAndLeavesTheSt
             end.doughCounter = c->doughCounter;
             end.isThird = c->isThird;
             end.isFourth = c->isFourth;
+            end.fruitsInNewBowl = 0;
+            for (const auto& fruit : c->fruits)
+                if (fruit && fruit->parent() == c->newBowl.get()) ++end.fruitsInNewBowl;
             if (auto* second = runtime.findFirstOfType<game::Level4N>()) {
                 end.levelUp = end.levelUp && second->levelUp->activeSelf();
                 end.eaten = second->eatCounter;
@@ -163,6 +168,7 @@ TEST(KitchenLevel4Level5, EachSamplePlaysItsChainToTheLevelUpPanelAndLeavesTheSt
         EXPECT_EQ(end.isThird, s.toppings);
         EXPECT_EQ(end.isFourth, s.toppings);
         EXPECT_EQ(end.isSecond, s.toppings);
+        EXPECT_EQ(end.fruitsInNewBowl, s.toppings ? 4 : 0);
         for (const char* key : kKitchenKeys)
             EXPECT_EQ(run.store->hasKey(key), key == std::string(s.key)) << key;
         EXPECT_EQ(run.store->readInt(s.key, -1), 1);
