@@ -91,16 +91,30 @@ TEST(Drage3Item, EveryMatchingRowFiresOnBothSides) {
     EXPECT_EQ(k.c->sliceCounter, 1);
 }
 
+// The knife's row cuts with the ice-cream handler in "level5" and with the juice one elsewhere; a
+// "level5" without its fruit logs one line and steps nothing.
 TEST(Drage3Item, TheKnifeCutsTheIceCreamFruitOnlyInLevel5) {
-    for (const char* scene : {"level5", "level3"}) {
-        Kitchen k(scene);
+    struct Case {
+        const char* scene;
+        bool fruits;
+        const char* line;
+        float bar;
+    };
+    const Case cases[] = {
+        {"level5", true, "Level3N: fruitCollider2 done", 0},
+        {"level3", true, "Level3N: fruitCollider done", 0},
+        {"level5", false, "fruit 0 has no entry in FruitList", 0.979f},
+    };
+    for (const Case& c : cases) {
+        Kitchen k(c.scene);
+        if (!c.fruits) k.c->FruitList.clear();
         item(k, "knifeTool", {6, 4, 0});
         target(k, "fruit", {6, 4, 0}, "Finish");
+        // One more step of the knife cuts.
+        k.c->statusSlider->setValue(0.979f);
         k.f.run(1);
-        const bool five = std::string(scene) == "level5";
-        // This sample "level5" has no ice-cream fruit yet: one line and no step.
-        EXPECT_EQ(k.f.logHas("fruit 0 has no entry in FruitList"), five) << scene;
-        EXPECT_EQ(k.c->statusSlider->value(), five ? 0 : 0.004f) << scene;
+        EXPECT_TRUE(k.f.logHas(c.line)) << c.scene << " " << c.line;
+        EXPECT_EQ(k.c->statusSlider->value(), c.bar) << c.scene << " " << c.line;
     }
 }
 
