@@ -26,26 +26,25 @@ struct SceneDocReader {
     bool number_integer(int64_t v) {
         Node n;
         n.kind = Kind::Integer;
-        n.integer = v;
+        n.setNumber(v);
         return add(n);
     }
     bool number_unsigned(uint64_t v) {
         Node n;
         n.kind = Kind::Unsigned;
-        n.unsignedInteger = v;
+        n.setNumber(v);
         return add(n);
     }
     bool number_float(double v, const std::string&) {
         Node n;
         n.kind = Kind::Float;
-        n.real = v;
+        n.setNumber(v);
         return add(n);
     }
     bool string(std::string& s) {
         Node n;
         n.kind = Kind::String;
-        n.first = keep(s);
-        n.count = static_cast<uint32_t>(s.size());
+        n.setRange(keep(s), static_cast<uint32_t>(s.size()));
         return add(n);
     }
     bool binary(nlohmann::json::binary_t&) { return null(); } // JSON text holds none
@@ -99,8 +98,7 @@ struct SceneDocReader {
             end = last;
         }
         Node& n = doc.nodes_[o.node];
-        n.first = static_cast<uint32_t>(doc.members_.size());
-        n.count = static_cast<uint32_t>(end - from);
+        n.setRange(static_cast<uint32_t>(doc.members_.size()), static_cast<uint32_t>(end - from));
         doc.members_.insert(doc.members_.end(), from, end);
         pending.resize(o.pendingFrom);
         return true;
@@ -116,8 +114,9 @@ struct SceneDocReader {
 };
 
 SceneDoc::SceneDoc(std::string_view text) {
-    nodes_.reserve(text.size() / 16 + 1);
-    members_.reserve(text.size() / 16 + 1);
+    // About one value in every ten bytes of scene text.
+    nodes_.reserve(text.size() / 8 + 1);
+    members_.reserve(text.size() / 8 + 1);
     SceneDocReader reader(*this);
     nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader);
 }
@@ -130,22 +129,22 @@ nlohmann::json SceneDoc::toJson(uint32_t index) const {
     case Kind::Bool:
         return n.flag;
     case Kind::Integer:
-        return n.integer;
+        return n.number<int64_t>();
     case Kind::Unsigned:
-        return n.unsignedInteger;
+        return n.number<uint64_t>();
     case Kind::Float:
-        return n.real;
+        return n.number<double>();
     case Kind::String:
-        return std::string(chars(n.first, n.count));
+        return std::string(chars(n.first(), n.count()));
     case Kind::Array: {
         nlohmann::json out = nlohmann::json::array();
-        for (uint32_t i = 0; i < n.count; ++i) out.push_back(toJson(members_[n.first + i].node));
+        for (uint32_t i = 0; i < n.count(); ++i) out.push_back(toJson(members_[n.first() + i].node));
         return out;
     }
     case Kind::Object: {
         nlohmann::json out = nlohmann::json::object();
-        for (uint32_t i = 0; i < n.count; ++i) {
-            const Member& m = members_[n.first + i];
+        for (uint32_t i = 0; i < n.count(); ++i) {
+            const Member& m = members_[n.first() + i];
             out.emplace(std::string(chars(m.keyAt, m.keySize)), toJson(m.node));
         }
         return out;
@@ -157,7 +156,7 @@ nlohmann::json SceneDoc::toJson(uint32_t index) const {
 bool SceneDoc::Value::find(std::string_view key, Value& out) const {
     if (!is_object()) return false;
     const Node& n = doc_->nodes_[node_];
-    auto begin = doc_->members_.begin() + n.first, end = begin + n.count;
+    auto begin = doc_->members_.begin() + n.first(), end = begin + n.count();
     auto it = std::lower_bound(begin, end, key, [&](const Member& m, std::string_view k) {
         return doc_->chars(m.keyAt, m.keySize) < k;
     });

@@ -4,6 +4,7 @@
 // of a repeated key kept, as the JSON library's own document holds them; a value that a field
 // reader takes is handed over as a library document of its own.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,16 +25,24 @@ private:
     friend class Value;
     friend struct SceneDocReader;
     enum class Kind : uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object };
+    // Twelve bytes: a number's eight stand where a string or container keeps its range (a
+    // string's bytes in chars_, a container's members in members_).
     struct Node {
+        uint32_t word[2] = {0, 0};
         Kind kind = Kind::Null;
         bool flag = false;
-        union {
-            int64_t integer = 0;
-            uint64_t unsignedInteger;
-            double real;
-        };
-        // String: its bytes in chars_; array and object: its members in members_.
-        uint32_t first = 0, count = 0;
+        uint32_t first() const { return word[0]; }
+        uint32_t count() const { return word[1]; }
+        void setRange(uint32_t first, uint32_t count) { word[0] = first, word[1] = count; }
+        template <class T> T number() const {
+            T v;
+            std::memcpy(&v, word, sizeof v);
+            return v;
+        }
+        template <class T> void setNumber(T v) {
+            static_assert(sizeof v == sizeof word);
+            std::memcpy(word, &v, sizeof v);
+        }
     };
     struct Member {
         uint32_t keyAt, keySize; // in chars_; unused in arrays
@@ -59,11 +68,11 @@ public:
     bool boolean() const { return doc_->nodes_[node_].flag; }
     // Of a string.
     std::string_view text() const {
-        return doc_->chars(doc_->nodes_[node_].first, doc_->nodes_[node_].count);
+        return doc_->chars(doc_->nodes_[node_].first(), doc_->nodes_[node_].count());
     }
 
     // Of an array or object: the members in order (an object's by key).
-    size_t size() const { return doc_->nodes_[node_].count; }
+    size_t size() const { return doc_->nodes_[node_].count(); }
     Value operator[](size_t i) const { return {*doc_, member(i).node}; }
     std::string_view key(size_t i) const { return doc_->chars(member(i).keyAt, member(i).keySize); }
     // An object's member, or false.
@@ -73,7 +82,7 @@ public:
 
 private:
     Kind kind() const { return doc_->nodes_[node_].kind; }
-    const Member& member(size_t i) const { return doc_->members_[doc_->nodes_[node_].first + i]; }
+    const Member& member(size_t i) const { return doc_->members_[doc_->nodes_[node_].first() + i]; }
     const SceneDoc* doc_;
     uint32_t node_;
 };
