@@ -122,7 +122,7 @@ namespace {
 // flags come first, SceneObject.h) a few calls ahead. A smaller one stays cached between frames
 // and is walked without. Always inlined: as a call, the compiler finds it has no effect and
 // drops it.
-constexpr size_t kFetchAhead = 8, kFetchFrom = 4096;
+constexpr size_t kFetchAhead = 24, kFetchFrom = 4096;
 [[gnu::always_inline]] inline void fetchAhead(const void* script, const void* object) {
     const auto* s = static_cast<const char*>(script);
     const auto* o = static_cast<const char*>(object);
