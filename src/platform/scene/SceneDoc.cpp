@@ -87,9 +87,15 @@ struct SceneDocReader {
         auto from = pending.begin() + o.pendingFrom, end = pending.end();
         if (object) {
             auto before = [&](const Member& a, const Member& b) { return keyOf(a) < keyOf(b); };
-            // Insertion sort, stable and without a buffer: objects hold a few keys.
-            for (auto i = from; i != end; ++i)
-                for (auto j = i; j != from && before(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+            // Stable, so that of a repeated key the last stays last. Most objects hold a few
+            // keys (sorted in place, no buffer); an outside file's object of many keys still
+            // sorts in n log n.
+            if (end - from <= 16) {
+                for (auto i = from; i != end; ++i)
+                    for (auto j = i; j != from && before(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+            } else {
+                std::stable_sort(from, end, before);
+            }
             auto last = from;
             for (auto i = from; i != end; ++i) {
                 if (i + 1 != end && keyOf(*i) == keyOf(*(i + 1))) continue;

@@ -43,6 +43,23 @@ TEST(SceneDocTest, FindsMembersByKeyAfterOthersNest) {
     EXPECT_FALSE(type.find("type", found)); // not an object
 }
 
+TEST(SceneDocTest, AnObjectOfManyKeysInReverseOrder) {
+    // Sorting the members must not grow with the square of their number.
+    const int keys = 200000;
+    std::string text = "{";
+    for (int i = keys - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k7\":-7}";
+    SceneDoc doc(text);
+    SceneDoc::Value root = doc.root(), found = root;
+    EXPECT_EQ(root.size(), size_t(keys));
+    ASSERT_TRUE(root.find("k0", found));
+    EXPECT_EQ(found.json(), 0);
+    ASSERT_TRUE(root.find("k199999", found));
+    EXPECT_EQ(found.json(), 199999);
+    ASSERT_TRUE(root.find("k7", found));
+    EXPECT_EQ(found.json(), -7); // the last of a repeated key
+}
+
 TEST(SceneDocTest, BadTextIsTheLibraryMessage) {
     for (const char* text : {"{\"a\": }", "[1, 2", "{} extra", "1e400", ""}) {
         SCOPED_TRACE(text);
