@@ -7,9 +7,14 @@ struct Slot {
     Handled* target = nullptr;
     uint32_t generation = 1;
 };
+// A free slot with its generation, so that neither taking nor freeing a slot reads the table: in
+// a large scene that read is a cache miss per object and part.
+struct FreeSlot {
+    uint32_t index, generation;
+};
 struct Table {
     std::vector<Slot> slots;
-    std::vector<uint32_t> freeList;
+    std::vector<FreeSlot> freeList;
 };
 Table& table() {
     static Table t;
@@ -21,25 +26,25 @@ Handled::Handled() {
     auto& t = table();
     if (t.freeList.empty()) {
         index_ = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back({});
+        generation_ = 1;
+        t.slots.push_back({this, generation_});
     } else {
-        index_ = t.freeList.back();
+        index_ = t.freeList.back().index;
+        generation_ = t.freeList.back().generation;
         t.freeList.pop_back();
+        t.slots[index_].target = this;
     }
-    Slot& s = t.slots[index_];
-    s.target = this;
-    generation_ = s.generation;
 }
 
 Handled::Handled(const Handled&) : Handled() {}
 
+// The slot's generation is this one's while it lives.
 Handled::~Handled() {
     auto& t = table();
-    Slot& s = t.slots[index_];
-    s.target = nullptr;
-    // Generation 0 is reserved for the empty Ref.
-    if (++s.generation == 0) s.generation = 1;
-    t.freeList.push_back(index_);
+    uint32_t next = generation_ + 1;
+    if (next == 0) next = 1; // generation 0 is reserved for the empty Ref
+    t.slots[index_] = {nullptr, next};
+    t.freeList.push_back({index_, next});
 }
 
 Handled* handles::lookup(uint32_t index, uint32_t generation) {

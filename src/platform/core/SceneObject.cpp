@@ -139,18 +139,6 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     refreshActiveInTree();
 }
 
-void SceneObject::setLocalPosition(Vec3 p) {
-    localPos_ = p;
-}
-
-Vec3 SceneObject::position() const {
-    return parent_ ? parent_->transformPoint(localPos_) : localPos_;
-}
-
-void SceneObject::setPosition(Vec3 p) {
-    localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-}
-
 void SceneObject::setLocalRotation(Quat q) {
     localRot_ = q;
 }

@@ -56,9 +56,9 @@ public:
 
     // Transform. Rotations are Euler degrees (z, then x, then y).
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p);
-    Vec3 position() const;
-    void setPosition(Vec3 p);
+    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    Vec3 position() const { return parent_ ? parent_->transformPoint(localPos_) : localPos_; }
+    void setPosition(Vec3 p) { localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
     Quat localRotation() const { return localRot_; }
     void setLocalRotation(Quat q);
     Quat rotation() const;

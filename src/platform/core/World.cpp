@@ -118,32 +118,45 @@ void World::runFixedSteps() {
 }
 
 namespace {
-// A large scene outgrows the caches: fetch the scripts a few calls ahead, and their objects,
-// whose transform and flags come first (SceneObject.h).
-constexpr size_t kScriptsAhead = 16, kObjectsAhead = 8;
-void prefetchAhead(const std::vector<SceneScript*>& list, size_t i) {
-    if (i + kScriptsAhead < list.size()) __builtin_prefetch(list[i + kScriptsAhead]);
-    if (i + kObjectsAhead < list.size()) {
-        const auto* o = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->object());
-        __builtin_prefetch(o);
-        __builtin_prefetch(o + 64);
-    }
+// A scene that outgrows the caches: fetch the scripts and their objects (whose transform and
+// flags come first, SceneObject.h) a few calls ahead. A smaller one stays cached between frames
+// and is walked without. Always inlined: as a call, the compiler finds it has no effect and
+// drops it.
+constexpr size_t kFetchAhead = 24, kFetchFrom = 4096;
+[[gnu::always_inline]] inline void fetchAhead(const void* script, const void* object) {
+    const auto* s = static_cast<const char*>(script);
+    const auto* o = static_cast<const char*>(object);
+    __builtin_prefetch(s);
+    __builtin_prefetch(s + 64);
+    __builtin_prefetch(o);
+    __builtin_prefetch(o + 64);
 }
 } // namespace
 
 // Scripts added during the walk wait for the next build; none is freed before the frame ends.
+// One guard holds the whole walk: a fault is reported for the script that raised it and the
+// walk goes on after it, so a call that does not fault pays for no fault line.
 void World::runHook(Hook hook) {
     const HookOrder& order = hookOrder();
-    const std::vector<SceneScript*>& list = hook == Hook::fixedStep ? order.fixedStep : order.frame;
-    for (size_t i = 0; i < list.size(); ++i) {
-        prefetchAhead(list, i);
-        SceneScript* s = list[i];
-        if (!s->live_ || !s->begun_) continue;
-        if (hook == Hook::fixedStep)
-            guard(*s, HookName{hook}, [s] { s->onFixedStep(); });
-        else
-            guard(*s, HookName{hook}, [s] { s->onFrame(); });
-    }
+    const bool fixed = hook == Hook::fixedStep;
+    const std::vector<HookEntry>& list = fixed ? order.fixedStep : order.frame;
+    const size_t fetchBefore = list.size() >= kFetchFrom ? list.size() - kFetchAhead : 0;
+    size_t i = 0;
+    auto walk = [&] {
+        for (; i < list.size(); ++i) {
+            if (i < fetchBefore) fetchAhead(list[i + kFetchAhead].script, list[i + kFetchAhead].object);
+            SceneScript* s = list[i].script;
+            if (!s->live_ || !s->begun_) continue;
+            if (fixed)
+                s->onFixedStep();
+            else
+                s->onFrame();
+        }
+    };
+    auto report = [&](std::string_view what) {
+        reportFault(list[i].script, list[i].script->className(), HookName{hook}, what);
+    };
+    while (!guarded(walk, report)) ++i;
 }
 
 const World::HookOrder& World::hookOrder() {
@@ -162,8 +175,8 @@ const World::HookOrder& World::hookOrder() {
     for (SceneScript* s : scriptsOf(objects)) {
         s->orderBuild_ = orderBuild_;
         s->orderIndex_ = index++;
-        if (s->info().has(Hook::frame)) hookOrder_.frame.push_back(s);
-        if (s->info().has(Hook::fixedStep)) hookOrder_.fixedStep.push_back(s);
+        if (s->info().has(Hook::frame)) hookOrder_.frame.push_back({s, &s->object()});
+        if (s->info().has(Hook::fixedStep)) hookOrder_.fixedStep.push_back({s, &s->object()});
     }
     return hookOrder_;
 }

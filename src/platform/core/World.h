@@ -217,9 +217,14 @@ private:
     // The scripts in hook order (execution order, then tree order: active scene, then
     // persistent), and those whose class has onFrame or onFixedStep, in the same order. Rebuilt
     // at a phase's start when the structure changed since; never while a phase walks it.
+    // Each script with its object, so that a walk fetches both ahead without reading the script.
+    struct HookEntry {
+        SceneScript* script;
+        SceneObject* object;
+    };
     struct HookOrder {
-        std::vector<SceneScript*> frame;
-        std::vector<SceneScript*> fixedStep;
+        std::vector<HookEntry> frame;
+        std::vector<HookEntry> fixedStep;
     };
     const HookOrder& hookOrder();
     // Scripts that became live before they began wait here for the Begin phase.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/SceneDoc.h"
 
 namespace rt {
 
@@ -27,15 +29,29 @@ void registerTags(const json& j) {
     }
 }
 
-// Scene, tags and settings text, size-capped and depth-checked before it is parsed; every
+// Scene, tags and settings text is size-capped and depth-checked before it is parsed; every
 // exception of the JSON library is a LoadError.
-json parseData(const std::string& text) {
+void checkData(std::string_view text) {
     if (text.size() > kMaxDataFileBytes)
         throw LoadError("the text is " + std::to_string(text.size()) + " bytes, over the cap of " +
                         std::to_string(kMaxDataFileBytes));
     if (auto deep = jsonTooDeep(text)) throw LoadError(*deep);
+}
+
+json parseData(const std::string& text) {
+    checkData(text);
     try {
         return json::parse(text);
+    } catch (const json::exception& err) {
+        throw LoadError(clipped(err.what()));
+    }
+}
+
+// A scene's text, read into the flat document.
+SceneDoc parseScene(std::string_view text) {
+    checkData(text);
+    try {
+        return SceneDoc(text);
     } catch (const json::exception& err) {
         throw LoadError(clipped(err.what()));
     }
@@ -54,32 +70,36 @@ std::string partTypeName(const std::type_info& type) {
     return info ? info->name : typeName(type);
 }
 
+using Doc = SceneDoc::Value;
+
 class Builder : public LoadContext {
 public:
     Builder(Scene& scene, std::string file, std::string folder)
         : scene_(scene), file_(std::move(file)), folder_(std::move(folder)) {}
 
-    void build(const json& doc) {
+    void build(Doc doc) {
         if (!doc.is_object()) fail("", "the scene must be a JSON object");
-        for (auto& [key, value] : doc.items())
-            if (key != "objects" && key != "templates" && key != "tags" && key != "scene")
-                fail("", "unknown key \"" + clipped(key) + "\"");
-        if (doc.contains("tags")) {
+        for (size_t i = 0; i < doc.size(); ++i)
+            if (std::string_view key = doc.key(i);
+                key != "objects" && key != "templates" && key != "tags" && key != "scene")
+                fail("", "unknown key \"" + clipped(std::string(key)) + "\"");
+        Doc value = doc;
+        if (doc.find("tags", value)) {
             try {
-                registerTags(doc["tags"]);
+                registerTags(value.json());
             } catch (const LoadError& e) {
                 fail("", e.what());
             }
         }
-        if (doc.contains("objects")) {
-            if (!doc["objects"].is_array()) fail("", "\"objects\" must be an array");
-            for (const auto& o : doc["objects"]) createObject(o, nullptr, false, 1);
+        if (doc.find("objects", value)) {
+            if (!value.is_array()) fail("", "\"objects\" must be an array");
+            for (size_t i = 0; i < value.size(); ++i) createObject(value[i], nullptr, false, 1);
         }
-        if (doc.contains("templates")) {
-            if (!doc["templates"].is_array()) fail("", "\"templates\" must be an array");
-            for (const auto& o : doc["templates"]) createObject(o, nullptr, true, 1);
+        if (doc.find("templates", value)) {
+            if (!value.is_array()) fail("", "\"templates\" must be an array");
+            for (size_t i = 0; i < value.size(); ++i) createObject(value[i], nullptr, true, 1);
         }
-        for (auto& pending : parts_) setFields(*pending.part, *pending.data, pending.path);
+        for (auto& pending : parts_) setFields(*pending.part, pending.data, pending.path);
     }
 
     SceneObject* resolveObject(const json& j) override {
@@ -118,7 +138,7 @@ public:
 private:
     struct PendingPart {
         ScenePart* part;
-        const json* data;
+        Doc data;
         std::string path; // for messages
     };
 
@@ -158,10 +178,11 @@ private:
             fail("@" + clipped(name), "two templates are named \"" + clipped(name) + "\"");
     }
 
-    void createObject(const json& j, SceneObject* parent, bool asTemplate, int depth) {
-        if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
+    void createObject(Doc j, SceneObject* parent, bool asTemplate, int depth) {
+        Doc nameValue = j;
+        if (!j.find("name", nameValue) || !nameValue.is_string())
             fail(parent ? parent->path() : "", "an object needs a \"name\" string");
-        std::string name = j["name"].get<std::string>();
+        std::string name(nameValue.text());
         checkName(name, parent, asTemplate);
         if (depth > kMaxObjectDepth)
             fail(parent->path(),
@@ -169,61 +190,66 @@ private:
         SceneObject& o = parent ? scene_.createObject(name, parent)
                                 : (asTemplate ? scene_.createTemplate(name) : scene_.createObject(name));
         std::string path = (asTemplate && !parent ? "@" : "") + o.path();
-        for (auto& [key, value] : j.items()) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            const std::string_view key = j.key(i);
+            const Doc value = j[i];
             if (key == "name") continue;
             if (key == "id") {
                 if (!value.is_string()) fail(path, "\"id\" must be a string");
-                if (!ids_.emplace(value.get<std::string>(), &o).second)
-                    fail(path, "id \"" + clipped(value.get<std::string>()) + "\" is used twice");
+                if (!ids_.emplace(std::string(value.text()), &o).second)
+                    fail(path, "id \"" + clipped(std::string(value.text())) + "\" is used twice");
             } else if (key == "tag") {
                 if (!value.is_string()) fail(path, "\"tag\" must be a string");
-                if (!World::current().isTag(value.get<std::string>()))
-                    fail(path, "tag \"" + clipped(value.get<std::string>()) + "\" is not defined");
-                o.setTag(value.get<std::string>());
+                const std::string tag(value.text());
+                if (!World::current().isTag(tag)) fail(path, "tag \"" + clipped(tag) + "\" is not defined");
+                o.setTag(tag);
             } else if (key == "active") {
                 if (!value.is_boolean()) fail(path, "\"active\" must be a bool");
-                o.setActive(value.get<bool>());
+                o.setActive(value.boolean());
             } else if (key == "position") {
-                o.setLocalPosition(readVec(value, path, "position"));
+                o.setLocalPosition(readVec(value.json(), path, "position"));
             } else if (key == "rotation") {
-                o.setLocalEulerAngles(readVec(value, path, "rotation"));
+                o.setLocalEulerAngles(readVec(value.json(), path, "rotation"));
             } else if (key == "scale") {
-                o.setLocalScale(readVec(value, path, "scale"));
+                o.setLocalScale(readVec(value.json(), path, "scale"));
             } else if (key == "parts") {
                 if (!value.is_array()) fail(path, "\"parts\" must be an array");
-                for (const auto& p : value) createPart(o, p, path);
+                for (size_t p = 0; p < value.size(); ++p) createPart(o, value[p], path);
             } else if (key == "children") {
                 if (!value.is_array()) fail(path, "\"children\" must be an array");
             } else {
-                fail(path, "unknown key \"" + clipped(key) + "\"");
+                fail(path, "unknown key \"" + clipped(std::string(key)) + "\"");
             }
         }
-        if (j.contains("children"))
-            for (const auto& c : j["children"]) createObject(c, &o, asTemplate, depth + 1);
+        if (Doc children = j; j.find("children", children))
+            for (size_t i = 0; i < children.size(); ++i) createObject(children[i], &o, asTemplate, depth + 1);
     }
 
-    void createPart(SceneObject& o, const json& j, const std::string& path) {
-        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+    void createPart(SceneObject& o, Doc j, const std::string& path) {
+        Doc typeValue = j;
+        if (!j.find("type", typeValue) || !typeValue.is_string())
             fail(path, "a part needs a \"type\" string");
-        const std::string& type = j["type"].get_ref<const std::string&>();
+        const std::string_view type = typeValue.text();
         const ClassInfo* info = Registry::instance().find(type);
-        if (!info || !info->make) fail(path, "unknown part type \"" + clipped(type) + "\"");
+        if (!info || !info->make) fail(path, "unknown part type \"" + clipped(std::string(type)) + "\"");
         ScenePart& part = o.addPart(*info);
-        parts_.push_back({&part, &j, path});
+        parts_.push_back({&part, j, path});
     }
 
-    void setFields(ScenePart& part, const json& j, const std::string& path) {
-        for (auto& [key, value] : j.items()) {
+    void setFields(ScenePart& part, Doc j, const std::string& path) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            const std::string key(j.key(i));
+            const Doc value = j[i];
             if (key == "type") continue;
             if (key == "enabled") {
                 if (!value.is_boolean()) fail(path, part.className() + ".enabled: must be a bool");
-                part.setEnabled(value.get<bool>());
+                part.setEnabled(value.boolean());
                 continue;
             }
             const FieldInfo* f = part.info().schema.findField(key);
             if (!f) fail(path, part.className() + ": unknown field \"" + clipped(key) + "\"");
             try {
-                f->read(part, value, *this);
+                f->read(part, value.json(), *this);
             } catch (const LoadError& e) {
                 fail(path, part.className() + "." + key + ": " + e.what());
             } catch (const json::exception& e) {
@@ -285,15 +311,15 @@ void SceneLoader::build(const std::string& name, Scene& into) const {
     if (it == scenes_.end()) throw LoadError("scene not found: " + clipped(name));
     const Entry& e = it->second;
     std::string label = e.file.empty() ? "scene \"" + name + "\"" : e.file;
-    json doc;
+    std::optional<SceneDoc> doc;
     try {
         // A scene added as text is parsed in place; only a file's text is read into a string.
-        doc = e.file.empty() ? parseData(e.text) : parseData(readData(e.file));
+        doc.emplace(e.file.empty() ? parseScene(e.text) : parseScene(readData(e.file)));
     } catch (const LoadError& err) {
         throw LoadError(label + ": " + err.what());
     }
     try {
-        Builder(into, label, e.folder).build(doc);
+        Builder(into, label, e.folder).build(doc->root());
     } catch (const json::exception& err) {
         throw LoadError(label + ": " + clipped(err.what()));
     }
