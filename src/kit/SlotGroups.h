@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScenePart.h"
+#include "platform/reflect/Schema.h"
 #include "shell/helpers/ExtensionMethods.h"
 #include "shell/helpers/IndexName.h"
 
@@ -38,6 +39,30 @@ template <class C> std::array<std::vector<bool>*, kGroups> slotFlags(C& c) {
     return {&c.isGroup0ObjPlaced, &c.isGroup1ObjPlaced, &c.isGroup2ObjPlaced, &c.isGroup3ObjPlaced,
             &c.isGroup4ObjPlaced, &c.isGroup5ObjPlaced, &c.isGroup6ObjPlaced, &c.isGroup7ObjPlaced,
             &c.isGroup8ObjPlaced, &c.isGroup9ObjPlaced};
+}
+
+// The ten slot lists and their flags in a component's schema, as scene data names them.
+template <class C> rt::Schema& describeSlotGroups(rt::Schema& s) {
+    return s.field("group0EndObjs", &C::group0EndObjs)
+        .field("group1EndObjs", &C::group1EndObjs)
+        .field("group2EndObjs", &C::group2EndObjs)
+        .field("group3EndObjs", &C::group3EndObjs)
+        .field("group4EndObjs", &C::group4EndObjs)
+        .field("group5EndObjs", &C::group5EndObjs)
+        .field("group6EndObjs", &C::group6EndObjs)
+        .field("group7EndObjs", &C::group7EndObjs)
+        .field("group8EndObjs", &C::group8EndObjs)
+        .field("group9EndObjs", &C::group9EndObjs)
+        .field("isGroup0ObjPlaced", &C::isGroup0ObjPlaced)
+        .field("isGroup1ObjPlaced", &C::isGroup1ObjPlaced)
+        .field("isGroup2ObjPlaced", &C::isGroup2ObjPlaced)
+        .field("isGroup3ObjPlaced", &C::isGroup3ObjPlaced)
+        .field("isGroup4ObjPlaced", &C::isGroup4ObjPlaced)
+        .field("isGroup5ObjPlaced", &C::isGroup5ObjPlaced)
+        .field("isGroup6ObjPlaced", &C::isGroup6ObjPlaced)
+        .field("isGroup7ObjPlaced", &C::isGroup7ObjPlaced)
+        .field("isGroup8ObjPlaced", &C::isGroup8ObjPlaced)
+        .field("isGroup9ObjPlaced", &C::isGroup9ObjPlaced);
 }
 
 // One false flag per slot of each group.
