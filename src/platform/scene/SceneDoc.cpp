@@ -159,16 +159,15 @@ nlohmann::json SceneDoc::toJson(uint32_t index) const {
     return nullptr;
 }
 
-bool SceneDoc::Value::find(std::string_view key, Value& out) const {
-    if (!is_object()) return false;
+std::optional<SceneDoc::Value> SceneDoc::Value::find(std::string_view key) const {
+    if (!is_object()) return std::nullopt;
     const Node& n = doc_->nodes_[node_];
     auto begin = doc_->members_.begin() + n.first(), end = begin + n.count();
     auto it = std::lower_bound(begin, end, key, [&](const Member& m, std::string_view k) {
         return doc_->chars(m.keyAt, m.keySize) < k;
     });
-    if (it == end || doc_->chars(it->keyAt, it->keySize) != key) return false;
-    out = Value(*doc_, it->node);
-    return true;
+    if (it == end || doc_->chars(it->keyAt, it->keySize) != key) return std::nullopt;
+    return Value(*doc_, it->node);
 }
 
 } // namespace rt

@@ -5,6 +5,7 @@
 // reader takes is handed over as a library document of its own.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +76,8 @@ public:
     size_t size() const { return doc_->nodes_[node_].count(); }
     Value operator[](size_t i) const { return {*doc_, member(i).node}; }
     std::string_view key(size_t i) const { return doc_->chars(member(i).keyAt, member(i).keySize); }
-    // An object's member, or false.
-    bool find(std::string_view key, Value& out) const;
+    // An object's member by key; nothing for a missing key or a value that is no object.
+    std::optional<Value> find(std::string_view key) const;
 
     nlohmann::json json() const { return doc_->toJson(node_); }
 

@@ -1,9 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -83,21 +81,20 @@ public:
             if (std::string_view key = doc.key(i);
                 key != "objects" && key != "templates" && key != "tags" && key != "scene")
                 fail("", "unknown key \"" + clipped(std::string(key)) + "\"");
-        Doc value = doc;
-        if (doc.find("tags", value)) {
+        if (auto tags = doc.find("tags")) {
             try {
-                registerTags(value.json());
+                registerTags(tags->json());
             } catch (const LoadError& e) {
                 fail("", e.what());
             }
         }
-        if (doc.find("objects", value)) {
-            if (!value.is_array()) fail("", "\"objects\" must be an array");
-            for (size_t i = 0; i < value.size(); ++i) createObject(value[i], nullptr, false, 1);
+        if (auto objects = doc.find("objects")) {
+            if (!objects->is_array()) fail("", "\"objects\" must be an array");
+            for (size_t i = 0; i < objects->size(); ++i) createObject((*objects)[i], nullptr, false, 1);
         }
-        if (doc.find("templates", value)) {
-            if (!value.is_array()) fail("", "\"templates\" must be an array");
-            for (size_t i = 0; i < value.size(); ++i) createObject(value[i], nullptr, true, 1);
+        if (auto templates = doc.find("templates")) {
+            if (!templates->is_array()) fail("", "\"templates\" must be an array");
+            for (size_t i = 0; i < templates->size(); ++i) createObject((*templates)[i], nullptr, true, 1);
         }
         for (auto& pending : parts_) setFields(*pending.part, pending.data, pending.path);
     }
@@ -179,10 +176,10 @@ private:
     }
 
     void createObject(Doc j, SceneObject* parent, bool asTemplate, int depth) {
-        Doc nameValue = j;
-        if (!j.find("name", nameValue) || !nameValue.is_string())
+        const auto nameValue = j.find("name");
+        if (!nameValue || !nameValue->is_string())
             fail(parent ? parent->path() : "", "an object needs a \"name\" string");
-        std::string name(nameValue.text());
+        std::string name(nameValue->text());
         checkName(name, parent, asTemplate);
         if (depth > kMaxObjectDepth)
             fail(parent->path(),
@@ -221,15 +218,15 @@ private:
                 fail(path, "unknown key \"" + clipped(std::string(key)) + "\"");
             }
         }
-        if (Doc children = j; j.find("children", children))
-            for (size_t i = 0; i < children.size(); ++i) createObject(children[i], &o, asTemplate, depth + 1);
+        if (auto children = j.find("children"))
+            for (size_t i = 0; i < children->size(); ++i)
+                createObject((*children)[i], &o, asTemplate, depth + 1);
     }
 
     void createPart(SceneObject& o, Doc j, const std::string& path) {
-        Doc typeValue = j;
-        if (!j.find("type", typeValue) || !typeValue.is_string())
-            fail(path, "a part needs a \"type\" string");
-        const std::string_view type = typeValue.text();
+        const auto typeValue = j.find("type");
+        if (!typeValue || !typeValue->is_string()) fail(path, "a part needs a \"type\" string");
+        const std::string_view type = typeValue->text();
         const ClassInfo* info = Registry::instance().find(type);
         if (!info || !info->make) fail(path, "unknown part type \"" + clipped(std::string(type)) + "\"");
         ScenePart& part = o.addPart(*info);

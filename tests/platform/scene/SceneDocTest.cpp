@@ -31,16 +31,18 @@ TEST(SceneDocTest, ReadsAsTheLibraryDocument) {
 
 TEST(SceneDocTest, FindsMembersByKeyAfterOthersNest) {
     SceneDoc doc(R"({"parts": [{"type": "T", "speed": 2}], "name": "n", "name": "m"})");
-    SceneDoc::Value root = doc.root(), found = root;
-    ASSERT_TRUE(root.find("name", found));
-    EXPECT_EQ(found.text(), "m");
-    ASSERT_TRUE(root.find("parts", found));
-    ASSERT_TRUE(found.is_array());
-    SceneDoc::Value part = found[0], type = part;
-    ASSERT_TRUE(part.find("type", type));
-    EXPECT_EQ(type.text(), "T");
-    EXPECT_FALSE(root.find("nam", found));
-    EXPECT_FALSE(type.find("type", found)); // not an object
+    SceneDoc::Value root = doc.root();
+    auto name = root.find("name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "m");
+    auto parts = root.find("parts");
+    ASSERT_TRUE(parts);
+    ASSERT_TRUE(parts->is_array());
+    auto type = (*parts)[0].find("type");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->text(), "T");
+    EXPECT_FALSE(root.find("nam"));
+    EXPECT_FALSE(type->find("type")); // not an object
 }
 
 TEST(SceneDocTest, AnObjectOfManyKeysInReverseOrder) {
@@ -50,14 +52,13 @@ TEST(SceneDocTest, AnObjectOfManyKeysInReverseOrder) {
     for (int i = keys - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += "\"k7\":-7}";
     SceneDoc doc(text);
-    SceneDoc::Value root = doc.root(), found = root;
+    SceneDoc::Value root = doc.root();
     EXPECT_EQ(root.size(), size_t(keys));
-    ASSERT_TRUE(root.find("k0", found));
-    EXPECT_EQ(found.json(), 0);
-    ASSERT_TRUE(root.find("k199999", found));
-    EXPECT_EQ(found.json(), 199999);
-    ASSERT_TRUE(root.find("k7", found));
-    EXPECT_EQ(found.json(), -7); // the last of a repeated key
+    auto first = root.find("k0"), last = root.find("k199999"), repeated = root.find("k7");
+    ASSERT_TRUE(first && last && repeated);
+    EXPECT_EQ(first->json(), 0);
+    EXPECT_EQ(last->json(), 199999);
+    EXPECT_EQ(repeated->json(), -7); // the last of a repeated key
 }
 
 TEST(SceneDocTest, BadTextIsTheLibraryMessage) {
