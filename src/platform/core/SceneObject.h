@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Arena.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/ScenePart.h"
@@ -14,16 +15,18 @@ namespace rt {
 class Scene;
 
 class SceneObject : public Handled {
-    // What a frame reads most comes first, so that it shares the object's first cache lines.
-    Vec3 localPos_{};
-    Quat localRot_{};
-    SceneObject* parent_ = nullptr;
-    Vec3 localScale_{1, 1, 1};
+    // What a frame reads most comes first, on the object's first cache line.
     bool activeSelf_ = true;
     bool activeInTree_ = false;
     bool isTemplate_ = false;
+    Vec3 localPos_{};
+    SceneObject* parent_ = nullptr;
+    Quat localRot_{};
+    Vec3 localScale_{1, 1, 1};
 
 public:
+    static void* operator new(std::size_t bytes) { return arena::take(bytes); }
+    static void operator delete(void* p, std::size_t bytes) { arena::give(p, bytes); }
     explicit SceneObject(std::string name = "GameObject");
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Arena.h"
 #include "platform/core/Ref.h"
 
 namespace rt {
@@ -11,6 +12,8 @@ struct ClassInfo;
 // Anything attached to a scene object: a sprite, a hit area, a sound, a script.
 class ScenePart : public Handled {
 public:
+    static void* operator new(std::size_t bytes) { return arena::take(bytes); }
+    static void operator delete(void* p, std::size_t bytes) { arena::give(p, bytes); }
     ScenePart() = default;
     ScenePart(const ScenePart& other) : Handled(other), enabled_(other.enabled_), info_(other.info_) {}
     ScenePart& operator=(const ScenePart&) = delete;

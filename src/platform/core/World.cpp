@@ -118,18 +118,14 @@ void World::runFixedSteps() {
 }
 
 namespace {
-// A scene that outgrows the caches: fetch the scripts and their objects (whose transform and
-// flags come first, SceneObject.h) a few calls ahead. A smaller one stays cached between frames
-// and is walked without. Always inlined: as a call, the compiler finds it has no effect and
-// drops it.
-constexpr size_t kFetchAhead = 24, kFetchFrom = 4096;
+// A scene that outgrows the caches: fetch the scripts and their objects a few calls ahead. Both
+// keep what the walk reads on their first cache line (Arena.h, SceneObject.h). A smaller scene
+// stays cached between frames and is walked without. Always inlined: as a call, the compiler
+// finds it has no effect and drops it.
+constexpr size_t kFetchAhead = 48, kFetchFrom = 4096;
 [[gnu::always_inline]] inline void fetchAhead(const void* script, const void* object) {
-    const auto* s = static_cast<const char*>(script);
-    const auto* o = static_cast<const char*>(object);
-    __builtin_prefetch(s);
-    __builtin_prefetch(s + 64);
-    __builtin_prefetch(o);
-    __builtin_prefetch(o + 64);
+    __builtin_prefetch(script);
+    __builtin_prefetch(object);
 }
 } // namespace
 
