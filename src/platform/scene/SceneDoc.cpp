@@ -14,7 +14,7 @@ struct SceneDocReader {
     using Node = SceneDoc::Node;
     using Member = SceneDoc::Member;
 
-    explicit SceneDocReader(SceneDoc& d) : doc(d) {}
+    SceneDocReader(SceneDoc& d, std::string_view t) : doc(d), text(t) {}
 
     bool null() { return add(Node{}); }
     bool boolean(bool on) {
@@ -57,8 +57,15 @@ struct SceneDocReader {
     bool end_object() { return close(true); }
     bool start_array(size_t) { return start(Kind::Array); }
     bool end_array() { return close(false); }
+    // Nesting too deep is the fault reported first, as though the whole text had been checked
+    // for it before parsing.
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+        if (jsonTooDeep(text)) tooDeep();
         throw LoadError(clipped(e.what()));
+    }
+    [[noreturn]] void tooDeep() const {
+        auto deep = jsonTooDeep(text); // the message with its line
+        throw LoadError(deep ? *deep : "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
 
     uint32_t keep(const std::string& s) {
@@ -77,6 +84,7 @@ struct SceneDocReader {
         n.kind = kind;
         add(n);
         open.push_back({static_cast<uint32_t>(doc.nodes_.size() - 1), static_cast<uint32_t>(pending.size())});
+        if (open.size() > static_cast<size_t>(kMaxJsonDepth)) tooDeep();
         return true;
     }
     std::string_view keyOf(const Member& m) const { return doc.chars(m.keyAt, m.keySize); }
@@ -114,6 +122,7 @@ struct SceneDocReader {
         uint32_t node, pendingFrom;
     };
     SceneDoc& doc;
+    std::string_view text;
     std::vector<Open> open;
     std::vector<Member> pending;
     uint32_t keyAt = 0, keySize = 0;
@@ -123,7 +132,7 @@ SceneDoc::SceneDoc(std::string_view text) {
     // About one value in every ten bytes of scene text.
     nodes_.reserve(text.size() / 8 + 1);
     members_.reserve(text.size() / 8 + 1);
-    SceneDocReader reader(*this);
+    SceneDocReader reader(*this, text);
     nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader);
 }
 

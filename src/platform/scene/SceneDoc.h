@@ -16,7 +16,8 @@ namespace rt {
 
 class SceneDoc {
 public:
-    // Throws LoadError with the library's message on text that is not JSON.
+    // Throws LoadError with the library's message on text that is not JSON, and on text nested
+    // deeper than the data limit (Limits.h).
     explicit SceneDoc(std::string_view text);
 
     class Value;
@@ -66,6 +67,9 @@ public:
     bool is_array() const { return kind() == Kind::Array; }
     bool is_string() const { return kind() == Kind::String; }
     bool is_boolean() const { return kind() == Kind::Bool; }
+    bool is_number() const {
+        return kind() == Kind::Integer || kind() == Kind::Unsigned || kind() == Kind::Float;
+    }
     bool boolean() const { return doc_->nodes_[node_].flag; }
     // Of a string.
     std::string_view text() const {

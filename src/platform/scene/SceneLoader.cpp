@@ -27,17 +27,17 @@ void registerTags(const json& j) {
     }
 }
 
-// Scene, tags and settings text is size-capped and depth-checked before it is parsed; every
-// exception of the JSON library is a LoadError.
-void checkData(std::string_view text) {
+// Scene, tags and settings text is size-capped and depth-checked before it is parsed (a scene
+// as it is parsed); every exception of the JSON library is a LoadError.
+void checkSize(std::string_view text) {
     if (text.size() > kMaxDataFileBytes)
         throw LoadError("the text is " + std::to_string(text.size()) + " bytes, over the cap of " +
                         std::to_string(kMaxDataFileBytes));
-    if (auto deep = jsonTooDeep(text)) throw LoadError(*deep);
 }
 
 json parseData(const std::string& text) {
-    checkData(text);
+    checkSize(text);
+    if (auto deep = jsonTooDeep(text)) throw LoadError(*deep);
     try {
         return json::parse(text);
     } catch (const json::exception& err) {
@@ -47,7 +47,7 @@ json parseData(const std::string& text) {
 
 // A scene's text, read into the flat document.
 SceneDoc parseScene(std::string_view text) {
-    checkData(text);
+    checkSize(text);
     try {
         return SceneDoc(text);
     } catch (const json::exception& err) {
@@ -96,7 +96,7 @@ public:
             if (!templates->is_array()) fail("", "\"templates\" must be an array");
             for (size_t i = 0; i < templates->size(); ++i) createObject((*templates)[i], nullptr, true, 1);
         }
-        for (auto& pending : parts_) setFields(*pending.part, pending.data, pending.path);
+        for (auto& pending : parts_) setFields(*pending.part, pending.data);
     }
 
     SceneObject* resolveObject(const json& j) override {
@@ -136,11 +136,18 @@ private:
     struct PendingPart {
         ScenePart* part;
         Doc data;
-        std::string path; // for messages
     };
 
     [[noreturn]] void fail(const std::string& objectPath, const std::string& what) const {
         throw LoadError(file_ + (objectPath.empty() ? "" : ": " + clipped(objectPath)) + ": " + what);
+    }
+    // An object by its path, a template by "@" and its name; the path is built only for a fault.
+    [[noreturn]] void fail(const SceneObject& o, const std::string& what) const {
+        fail((o.isTemplate() && !o.parent() ? "@" : "") + o.path(), what);
+    }
+    // Of a name or nesting: the parent by its plain path.
+    [[noreturn]] void failUnder(const SceneObject* parent, const std::string& what) const {
+        fail(parent ? parent->path() : std::string(), what);
     }
 
     static SceneObject* childPath(SceneObject& from, const std::string& path) {
@@ -155,67 +162,77 @@ private:
         return cur;
     }
 
-    Vec3 readVec(const json& j, const std::string& path, const char* key) {
+    Vec3 readVec(const json& j, const SceneObject& o, const char* key) {
         Vec3 v;
         try {
             FieldCodec<Vec3>::read(v, j, *this);
         } catch (const LoadError& e) {
-            fail(path, std::string(key) + ": " + e.what());
+            fail(o, std::string(key) + ": " + e.what());
         }
         return v;
+    }
+    // Two or three numbers are read in place; anything else as a library document, for its message.
+    Vec3 readVec(Doc value, const SceneObject& o, const char* key) {
+        const size_t n = value.is_array() ? value.size() : 0;
+        bool numbers = n == 2 || n == 3;
+        for (size_t i = 0; i < n && numbers; ++i) numbers = value[i].is_number();
+        if (!numbers) return readVec(value.json(), o, key);
+        float f[3] = {0, 0, 0};
+        try {
+            for (size_t i = 0; i < n; ++i) f[i] = toFloat(value[i].json(), "[x, y, z]");
+        } catch (const LoadError& e) {
+            fail(o, std::string(key) + ": " + e.what());
+        }
+        return {f[0], f[1], f[2]};
     }
 
     // The name is what paths and lookups reach it by: not empty, no '/', one template per name.
     void checkName(const std::string& name, const SceneObject* parent, bool asTemplate) {
-        const std::string where = parent ? parent->path() : "";
-        if (name.empty()) fail(where, "an object's \"name\" is empty");
+        if (name.empty()) failUnder(parent, "an object's \"name\" is empty");
         if (name.find('/') != std::string::npos)
-            fail(where, "the name \"" + clipped(name) + "\" holds a '/', which no path can reach");
+            failUnder(parent, "the name \"" + clipped(name) + "\" holds a '/', which no path can reach");
         if (asTemplate && !parent && scene_.findTemplate(name))
             fail("@" + clipped(name), "two templates are named \"" + clipped(name) + "\"");
     }
 
     void createObject(Doc j, SceneObject* parent, bool asTemplate, int depth) {
         const auto nameValue = j.find("name");
-        if (!nameValue || !nameValue->is_string())
-            fail(parent ? parent->path() : "", "an object needs a \"name\" string");
+        if (!nameValue || !nameValue->is_string()) failUnder(parent, "an object needs a \"name\" string");
         std::string name(nameValue->text());
         checkName(name, parent, asTemplate);
         if (depth > kMaxObjectDepth)
-            fail(parent->path(),
-                 "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            failUnder(parent, "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         SceneObject& o = parent ? scene_.createObject(name, parent)
                                 : (asTemplate ? scene_.createTemplate(name) : scene_.createObject(name));
-        std::string path = (asTemplate && !parent ? "@" : "") + o.path();
         for (size_t i = 0; i < j.size(); ++i) {
             const std::string_view key = j.key(i);
             const Doc value = j[i];
             if (key == "name") continue;
             if (key == "id") {
-                if (!value.is_string()) fail(path, "\"id\" must be a string");
+                if (!value.is_string()) fail(o, "\"id\" must be a string");
                 if (!ids_.emplace(std::string(value.text()), &o).second)
-                    fail(path, "id \"" + clipped(std::string(value.text())) + "\" is used twice");
+                    fail(o, "id \"" + clipped(std::string(value.text())) + "\" is used twice");
             } else if (key == "tag") {
-                if (!value.is_string()) fail(path, "\"tag\" must be a string");
+                if (!value.is_string()) fail(o, "\"tag\" must be a string");
                 const std::string tag(value.text());
-                if (!World::current().isTag(tag)) fail(path, "tag \"" + clipped(tag) + "\" is not defined");
+                if (!World::current().isTag(tag)) fail(o, "tag \"" + clipped(tag) + "\" is not defined");
                 o.setTag(tag);
             } else if (key == "active") {
-                if (!value.is_boolean()) fail(path, "\"active\" must be a bool");
+                if (!value.is_boolean()) fail(o, "\"active\" must be a bool");
                 o.setActive(value.boolean());
             } else if (key == "position") {
-                o.setLocalPosition(readVec(value.json(), path, "position"));
+                o.setLocalPosition(readVec(value, o, "position"));
             } else if (key == "rotation") {
-                o.setLocalEulerAngles(readVec(value.json(), path, "rotation"));
+                o.setLocalEulerAngles(readVec(value, o, "rotation"));
             } else if (key == "scale") {
-                o.setLocalScale(readVec(value.json(), path, "scale"));
+                o.setLocalScale(readVec(value, o, "scale"));
             } else if (key == "parts") {
-                if (!value.is_array()) fail(path, "\"parts\" must be an array");
-                for (size_t p = 0; p < value.size(); ++p) createPart(o, value[p], path);
+                if (!value.is_array()) fail(o, "\"parts\" must be an array");
+                for (size_t p = 0; p < value.size(); ++p) createPart(o, value[p]);
             } else if (key == "children") {
-                if (!value.is_array()) fail(path, "\"children\" must be an array");
+                if (!value.is_array()) fail(o, "\"children\" must be an array");
             } else {
-                fail(path, "unknown key \"" + clipped(std::string(key)) + "\"");
+                fail(o, "unknown key \"" + clipped(std::string(key)) + "\"");
             }
         }
         if (auto children = j.find("children"))
@@ -223,34 +240,35 @@ private:
                 createObject((*children)[i], &o, asTemplate, depth + 1);
     }
 
-    void createPart(SceneObject& o, Doc j, const std::string& path) {
+    void createPart(SceneObject& o, Doc j) {
         const auto typeValue = j.find("type");
-        if (!typeValue || !typeValue->is_string()) fail(path, "a part needs a \"type\" string");
+        if (!typeValue || !typeValue->is_string()) fail(o, "a part needs a \"type\" string");
         const std::string_view type = typeValue->text();
         const ClassInfo* info = Registry::instance().find(type);
-        if (!info || !info->make) fail(path, "unknown part type \"" + clipped(std::string(type)) + "\"");
+        if (!info || !info->make) fail(o, "unknown part type \"" + clipped(std::string(type)) + "\"");
         ScenePart& part = o.addPart(*info);
-        parts_.push_back({&part, j, path});
+        parts_.push_back({&part, j});
     }
 
-    void setFields(ScenePart& part, Doc j, const std::string& path) {
+    void setFields(ScenePart& part, Doc j) {
+        const SceneObject& o = part.object();
         for (size_t i = 0; i < j.size(); ++i) {
             const std::string key(j.key(i));
             const Doc value = j[i];
             if (key == "type") continue;
             if (key == "enabled") {
-                if (!value.is_boolean()) fail(path, part.className() + ".enabled: must be a bool");
+                if (!value.is_boolean()) fail(o, part.className() + ".enabled: must be a bool");
                 part.setEnabled(value.boolean());
                 continue;
             }
             const FieldInfo* f = part.info().schema.findField(key);
-            if (!f) fail(path, part.className() + ": unknown field \"" + clipped(key) + "\"");
+            if (!f) fail(o, part.className() + ": unknown field \"" + clipped(key) + "\"");
             try {
                 f->read(part, value.json(), *this);
             } catch (const LoadError& e) {
-                fail(path, part.className() + "." + key + ": " + e.what());
+                fail(o, part.className() + "." + key + ": " + e.what());
             } catch (const json::exception& e) {
-                fail(path, part.className() + "." + key + ": " + clipped(e.what()));
+                fail(o, part.className() + "." + key + ": " + clipped(e.what()));
             }
         }
     }

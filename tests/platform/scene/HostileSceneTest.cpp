@@ -76,6 +76,7 @@ TEST_F(HostileScenes, EachIsOneBoundedLoadError) {
         {nestedChildren(100000), "nested deeper than 1024 levels (line 1)"},
         {typedPart(R"("sizes": )" + repeat("[", 100000) + repeat("]", 100000)),
          "nested deeper than 1024 levels"},
+        {R"({"objects": ] )" + repeat("[", 2000), "nested deeper than 1024 levels (line 1)"},
         {nestedChildren(300), ": n/n/n/n/n/n/n/n/n/n"},
         {nestedChildren(300), "children nested deeper than 256 levels"},
         // Every exception of the JSON library, numbers beyond double range included.
