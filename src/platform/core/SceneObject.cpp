@@ -190,7 +190,7 @@ ScenePart& SceneObject::adoptPart(std::unique_ptr<ScenePart> part) {
     if (World::exists()) {
         World::current().structureChanged();
         World::current().partAdded(p);
-        if (auto* s = dynamic_cast<SceneScript*>(&p); s && activeInTree_ && !World::current().deferCreation())
+        if (activeInTree_ && !World::current().deferCreation() && dynamic_cast<SceneScript*>(&p))
             World::current().createPending(*this);
     }
     return p;

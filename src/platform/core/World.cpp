@@ -9,15 +9,23 @@ namespace rt {
 namespace {
 World* g_current = nullptr;
 
-// Scripts of the objects in the given order, with the execution order taking precedence.
+// Scripts of the objects in the given order, with the execution order taking precedence. Most
+// scenes' scripts share one order, and then need no sort.
 std::vector<SceneScript*> scriptsOf(std::span<SceneObject* const> objects) {
     std::vector<SceneScript*> out;
+    bool oneOrder = true;
     for (SceneObject* o : objects)
-        for (auto& p : o->parts())
-            if (auto* s = dynamic_cast<SceneScript*>(p.get())) out.push_back(s);
-    std::stable_sort(out.begin(), out.end(), [](SceneScript* a, SceneScript* b) {
-        return a->info().schema.executionOrder() < b->info().schema.executionOrder();
-    });
+        for (auto& p : o->parts()) {
+            const ClassInfo& info = p->info();
+            if (!info.isScript) continue;
+            if (!out.empty() && info.schema.executionOrder() != out.front()->info().schema.executionOrder())
+                oneOrder = false;
+            out.push_back(static_cast<SceneScript*>(p.get()));
+        }
+    if (!oneOrder)
+        std::stable_sort(out.begin(), out.end(), [](SceneScript* a, SceneScript* b) {
+            return a->info().schema.executionOrder() < b->info().schema.executionOrder();
+        });
     return out;
 }
 
