@@ -96,8 +96,9 @@ struct Tween {
     Vec3 from, span, to, written;
     int64_t waitedNs = 0; // time run so far, delay included, until the start
     int64_t delayNs = 0;
-    // The target's address, to find an object's tweens without a handle lookup; never dereferenced.
-    const SceneObject* owner = nullptr;
+    // The target, reached without a handle lookup: a dying object's tweens are detached as it
+    // starts dying (TweenService::objectDying), so an attached tween's owner is always live.
+    SceneObject* owner = nullptr;
     std::unique_ptr<TweenExtras> extras;
 };
 

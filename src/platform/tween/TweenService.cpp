@@ -132,8 +132,8 @@ bool TweenService::sendAndCheck(size_t index, const TweenCallback& cb, const Val
 void TweenService::advance(size_t i, const PassClock& pass) {
     Tween* t = &tweens_[i];
     if (t->dead) return;
-    SceneObject* o = t->target.get();
-    if (!o || o->dying()) {
+    SceneObject* o = t->owner;
+    if (o->dying()) {
         detach(*t);
         return;
     }
