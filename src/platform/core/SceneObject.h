@@ -6,6 +6,7 @@
 
 #include "platform/core/Arena.h"
 #include "platform/core/Math.h"
+#include "platform/core/PartList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/ScenePart.h"
 #include "platform/reflect/Registry.h"
@@ -79,7 +80,7 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     // Parts.
-    const std::vector<std::unique_ptr<ScenePart>>& parts() const { return parts_; }
+    const PartList& parts() const { return parts_; }
     template <class T> T* getPart() const {
         for (auto& p : parts_)
             if (!p->removed_)
@@ -131,7 +132,7 @@ private:
 
     std::string tag_ = "Untagged";
     std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<ScenePart>> parts_;
+    PartList parts_;
     Scene* scene_ = nullptr;
     uint64_t creationId_ = 0;
 };

@@ -362,7 +362,7 @@ void World::removeDying() {
     scheduler_->prune();
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         scene->visit([](SceneObject& o) {
-            std::erase_if(o.parts_, [](const std::unique_ptr<ScenePart>& p) { return p->removed_; });
+            o.parts_.eraseIf([](const std::unique_ptr<ScenePart>& p) { return p->removed_; });
             return true;
         });
         scene->sweep([](const SceneObject& o) { return o.dying(); });
