@@ -141,3 +141,22 @@ TEST_F(HookLists, AScriptDestroyedBeforeItsBeginIsDroppedFromTheQueue) {
     f.run(2);
     EXPECT_EQ(take(), (Trace{"brief.onCreate", "brief.onActivated", "brief.onDeactivated"}));
 }
+
+// Past the parts an object holds in itself, more go on the heap; removing some keeps the order.
+TEST_F(HookLists, AnObjectOfManyPartsKeepsThemInOrderThroughRemoval) {
+    SceneObject& o = f.runtime.createObject("many");
+    std::vector<Probe*> parts;
+    for (const char* label : {"p0", "p1", "p2", "p3", "p4", "p5"}) parts.push_back(&addProbe(o, label));
+    f.run(1);
+    take();
+    o.removePart(*parts[1]);
+    o.removePart(*parts[4]);
+    f.run(1);
+    EXPECT_EQ(take(), (Trace{"p1.onDeactivated", "p4.onDeactivated", "p0.onFixedStep", "p2.onFixedStep",
+                             "p3.onFixedStep", "p5.onFixedStep", "p0.onFrame", "p2.onFrame", "p3.onFrame",
+                             "p5.onFrame"}));
+    std::vector<std::string> left;
+    for (auto& p : o.parts()) left.push_back(static_cast<Probe&>(*p).label);
+    EXPECT_EQ(left, (std::vector<std::string>{"p0", "p2", "p3", "p5"}));
+    EXPECT_EQ(o.getPart<Probe>(), parts[0]);
+}
