@@ -60,7 +60,7 @@ struct SceneDocReader {
     // Nesting too deep is the fault reported first, as though the whole text had been checked
     // for it before parsing.
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
-        if (jsonTooDeep(text)) tooDeep();
+        if (auto deep = jsonTooDeep(text)) throw LoadError(*deep);
         throw LoadError(clipped(e.what()));
     }
     [[noreturn]] void tooDeep() const {
